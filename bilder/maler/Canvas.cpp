@@ -1,0 +1,53 @@
+#include "Canvas.h"
+
+#include <QLinearGradient>
+
+#include <array>
+#include <stdexcept>
+
+Canvas::Canvas(int width, int height, QColor top, QColor bottom)
+    : image_(width, height, QImage::Format_RGB32), painter_(&image_) {
+    painter_.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, height);
+    sky.setColorAt(0, top);
+    sky.setColorAt(1, bottom);
+    painter_.fillRect(image_.rect(), sky);
+}
+
+void Canvas::text(const QString& words, QPointF centre, int pixelSize, QColor colour) {
+    QFont font(QStringLiteral("Andika"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    painter_.setFont(font);
+    painter_.setPen(colour);
+    const QRectF box(centre.x() - width(), centre.y() - pixelSize, 2.0 * width(), 2.0 * pixelSize);
+    painter_.drawText(box, Qt::AlignCenter, words);
+}
+
+void Canvas::confetti(int count, unsigned seed) {
+    // No red: on this program's screen red means a wrong answer.
+    static const std::array<QColor, 5> colours{QColor(0x42, 0x85, 0xF4), QColor(0x34, 0xA8, 0x53),
+                                               QColor(0xFB, 0xBC, 0x05), QColor(0x9C, 0x27, 0xB0),
+                                               QColor(0xFF, 0x98, 0x00)};
+    unsigned state = seed;
+    const auto next = [&state](unsigned range) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % range;
+    };
+    painter_.setPen(Qt::NoPen);
+    for (int i = 0; i < count; ++i) {
+        painter_.setBrush(colours[static_cast<std::size_t>(i) % colours.size()]);
+        const double x = next(static_cast<unsigned>(width()));
+        const double y = next(static_cast<unsigned>(height()));
+        const double r = 2.0 + next(3);
+        painter_.drawEllipse(QPointF(x, y), r, r);
+    }
+}
+
+void Canvas::save(const QString& path) {
+    painter_.end();
+    // A 32-bit image is written by Qt as a 24-bit uncompressed bitmap.
+    if (!image_.save(path, "BMP")) {
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
+}

@@ -1,0 +1,144 @@
+// Draws the whole picture set into the folder given as the only argument.
+#include "Canvas.h"
+#include "Star.h"
+#include "TenFrame.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainterPath>
+
+#include <array>
+#include <cstdio>
+#include <exception>
+
+namespace {
+const QColor kInk(0x37, 0x47, 0x4F);
+const QColor kCream(0xFF, 0xF8, 0xE7);
+
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// The starting quantity in one ten-frame, and beside it the empty frame
+// "outside" where the rest of the sum goes once the ten is full.
+void quantity(const QDir& dir, int n) {
+    Canvas c(300, 145, kCream, kCream);
+    constexpr double cell = 27;
+    const double top = 30;
+    const TenFrame inside(QPointF(8, top), cell, Qt::white);
+    const TenFrame outside(QPointF(300 - 8 - 5 * cell, top), cell, QColor(0xF1, 0xF8, 0xE9));
+    inside.draw(c.painter(), n);
+    outside.draw(c.painter(), 0);
+    const double below = top + inside.height() + 26;
+    c.text(QStringLiteral("innen"), QPointF(8 + inside.width() / 2, below), 20, kInk);
+    c.text(QStringLiteral("außen"), QPointF(300 - 8 - outside.width() / 2, below), 20, kInk);
+    c.save(dir.filePath(twoDigits(n) + ".bmp"));
+}
+
+void sun(QPainter& p, QPointF centre, double r) {
+    p.setPen(QPen(QColor(0xFB, 0xBC, 0x05), 3, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        const QPointF d(std::cos(a), std::sin(a));
+        p.drawLine(centre + d * (r + 4), centre + d * (r + 12));
+    }
+    p.setBrush(QColor(0xFF, 0xD5, 0x4F));
+    p.drawEllipse(centre, r, r);
+    p.setPen(QPen(kInk, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(kInk);
+    p.drawEllipse(centre + QPointF(-r / 3, -r / 5), 2.5, 2.5);
+    p.drawEllipse(centre + QPointF(r / 3, -r / 5), 2.5, 2.5);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(centre.x() - r / 2, centre.y() - r / 3, r, r * 0.8), 200 * 16, 140 * 16);
+}
+
+// 7 + 5 as the children will learn to see it: three of the five fill the
+// ten, two go outside.
+void start(const QDir& dir) {
+    Canvas c(400, 220, QColor(0xE3, 0xF2, 0xFD), kCream);
+    sun(c.painter(), QPointF(46, 44), 22);
+    c.text(QStringLiteral("Los geht's!"), QPointF(220, 42), 34, kInk);
+    constexpr double cell = 30;
+    const TenFrame inside(QPointF(30, 95), cell, Qt::white);
+    const TenFrame outside(QPointF(400 - 30 - 5 * cell, 95), cell, QColor(0xF1, 0xF8, 0xE9));
+    inside.draw(c.painter(), 7, 3);
+    outside.draw(c.painter(), 0, 2);
+    c.text(QStringLiteral("7 + 5 = 10 + 2"), QPointF(200, 190), 24, kInk);
+    c.save(dir.filePath(QStringLiteral("bild_start.bmp")));
+}
+
+void trophy(QPainter& p, QPointF base) {
+    QPainterPath cup;
+    cup.moveTo(base + QPointF(-45, -120));
+    cup.lineTo(base + QPointF(45, -120));
+    cup.cubicTo(base + QPointF(45, -70), base + QPointF(25, -50), base + QPointF(8, -45));
+    cup.lineTo(base + QPointF(8, -25));
+    cup.lineTo(base + QPointF(30, -12));
+    cup.lineTo(base + QPointF(30, 0));
+    cup.lineTo(base + QPointF(-30, 0));
+    cup.lineTo(base + QPointF(-30, -12));
+    cup.lineTo(base + QPointF(-8, -25));
+    cup.lineTo(base + QPointF(-8, -45));
+    cup.cubicTo(base + QPointF(-25, -50), base + QPointF(-45, -70), base + QPointF(-45, -120));
+    p.setPen(QPen(QColor(0xE0, 0x8A, 0x00), 7));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(base + QPointF(-52, -100), 16, 20);
+    p.drawEllipse(base + QPointF(52, -100), 16, 20);
+    p.setPen(QPen(QColor(0xE0, 0x8A, 0x00), 2.5));
+    p.setBrush(QColor(0xFF, 0xC1, 0x07));
+    p.drawPath(cup);
+    Star::draw(p, base + QPointF(0, -88), 18);
+}
+
+// One more star for every five right answers; the end of the series brings
+// the cup among all five stars.
+void reward(const QDir& dir, int stage) {
+    static const std::array<const char*, 5> words{"Super!", "Toll!", "Prima!", "Klasse!",
+                                                   "Geschafft!"};
+    const int count = 5 * stage;
+    Canvas c(400, 220, QColor(0xFF, 0xF3, 0xE0), QColor(0xE8, 0xF5, 0xE9));
+    c.confetti(20 + 12 * stage, 1000u + static_cast<unsigned>(stage));
+    if (stage < 5) {
+        const double radius = 26 + 3 * stage;
+        const double step = 2.3 * radius;
+        const double first = 200 - step * (stage - 1) / 2.0;
+        for (int i = 0; i < stage; ++i) {
+            Star::draw(c.painter(), QPointF(first + i * step, 90), radius);
+        }
+        c.text(QString::fromUtf8(words[static_cast<std::size_t>(stage - 1)]), QPointF(200, 170), 40,
+               kInk);
+    } else {
+        trophy(c.painter(), QPointF(200, 178));
+        // The five stars of the series in an arch over the cup.
+        for (int i = 0; i < 5; ++i) {
+            const double a = M_PI * (1.0 + 0.25 * i);
+            Star::draw(c.painter(), QPointF(200 + 150 * std::cos(a), 118 + 92 * std::sin(a)), 22);
+        }
+        c.text(QString::fromUtf8(words[4]), QPointF(200, 202), 28, kInk);
+    }
+    c.save(dir.filePath(QStringLiteral("bilder_richtige_") + twoDigits(count) + ".bmp"));
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bilder_maler FOLDER\n");
+        return 2;
+    }
+    try {
+        const QDir dir(QString::fromLocal8Bit(argv[1]));
+        if (!dir.exists()) {
+            throw std::runtime_error("no folder " + std::string(argv[1]));
+        }
+        for (int n = 0; n <= 10; ++n) {
+            quantity(dir, n);
+        }
+        start(dir);
+        for (int stage = 1; stage <= 5; ++stage) {
+            reward(dir, stage);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bilder_maler: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "RandomSource.h"
+
+#include <random>
+
+// A pseudo-random generator seeded from the high-resolution clock, so two
+// series started within the same second still differ.
+class ClockRandom : public RandomSource {
+public:
+    ClockRandom();
+    int draw(int n) override;
+    void reseed() override;
+
+private:
+    std::mt19937 engine_;
+};

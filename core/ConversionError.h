@@ -1,0 +1,12 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// Raised when a typed answer is not a whole number; the message names the
+// text exactly as it was typed.
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(const std::string& text)
+        : std::runtime_error("'" + text + "' ist kein gültiger Integerwert") {}
+};

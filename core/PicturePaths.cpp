@@ -1,0 +1,28 @@
+#include "PicturePaths.h"
+
+#include <stdexcept>
+
+namespace {
+// '/' works on every desktop system; a backslash would be part of the file
+// name on most of them.
+const std::string kFolder = "./bilder/";
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+} // namespace
+
+PicturePaths::QuantityTable PicturePaths::quantityPictures() {
+    QuantityTable table;
+    for (int i = 0; i < kQuantityCount; ++i) {
+        table[static_cast<std::size_t>(i)] = kFolder + twoDigits(i) + ".bmp";
+    }
+    return table;
+}
+
+std::string PicturePaths::startPicture() { return kFolder + "bild_start.bmp"; }
+
+std::string PicturePaths::rewardPicture(int count) {
+    if (count < 5 || count > 25 || count % 5 != 0) {
+        throw std::out_of_range("Kein Belohnungsbild für " + std::to_string(count));
+    }
+    return kFolder + "bilder_richtige_" + twoDigits(count) + ".bmp";
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// Where the exercise gets its chance from. The program uses a clock-seeded
+// generator; tests put in a source whose draws they choose.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+
+    // A uniform integer from 0 to n - 1, for n >= 1.
+    virtual int draw(int n) = 0;
+
+    // Called at every Start or Weiter so that each series differs.
+    virtual void reseed() = 0;
+};

@@ -1,0 +1,44 @@
+#include "GeneralErrorHandler.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <exception>
+
+GeneralErrorHandler& GeneralErrorHandler::instance() {
+    static GeneralErrorHandler handler;
+    return handler;
+}
+
+void GeneralErrorHandler::Guard(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        Report(QString::fromStdString(e.what()));
+    } catch (...) {
+        Report(QStringLiteral("Unbekannter Fehler"));
+    }
+}
+
+void GeneralErrorHandler::Report(const QString& message) {
+    GeneralErrorHandler& self = instance();
+    self.pending_.append(message);
+    // The box waits until the event loop runs again: the handler that failed
+    // finishes first, and the window behind the box is never half changed.
+    if (!self.scheduled_ && !self.showing_) {
+        self.scheduled_ = true;
+        QTimer::singleShot(0, &self, [&self] { self.showPending(); });
+    }
+}
+
+void GeneralErrorHandler::showPending() {
+    scheduled_ = false;
+    showing_ = true;
+    // One box after another, never one on top of the other.
+    while (!pending_.isEmpty()) {
+        const QString message = pending_.takeFirst();
+        QMessageBox::critical(QApplication::activeWindow(), QString::fromUtf8(kTitle), message);
+    }
+    showing_ = false;
+}

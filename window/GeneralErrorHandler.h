@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+// The application's one place for failures: every event handler runs under
+// Guard, so no exception reaches Qt's event loop, and each failure is shown
+// in an error message box once the handler has finished.
+class GeneralErrorHandler : public QObject {
+public:
+    static constexpr const char* kTitle = "Fehler";
+
+    // Runs `handler`; whatever it throws is reported, never passed on.
+    static void Guard(const std::function<void()>& handler);
+    static void Report(const QString& message);
+
+private:
+    GeneralErrorHandler() = default;
+    static GeneralErrorHandler& instance();
+    void showPending();
+
+    QStringList pending_;
+    bool scheduled_ = false;
+    bool showing_ = false;
+};

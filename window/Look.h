@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+
+// The program's look: one widget style on every desktop, so the fixed
+// layout fits the same everywhere, and free stand-ins for the fonts the
+// layout asks for by name: a plain sans for the small texts and Andika,
+// drawn for beginning readers, for the large digits.
+class Look {
+public:
+    static constexpr const char* kSans = "MS Sans Serif";
+    static constexpr const char* kDigits = "LA8";
+
+    // Safe to call more than once.
+    static void Apply();
+    static QFont Font(const char* family, int pixelSize, bool bold = false);
+};

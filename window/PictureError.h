@@ -1,0 +1,10 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// A picture that could not be read; the message is the one shown to the user.
+class PictureError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};

@@ -1,0 +1,21 @@
+#include "TButton.h"
+
+#include <QKeyEvent>
+
+TButton::TButton(QWidget* parent, QRect geometry, const QString& caption)
+    : QPushButton(caption, parent) {
+    setGeometry(geometry);
+    setAutoDefault(false);
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        // A held key must not click again on whatever takes this place.
+        if (!event->isAutoRepeat()) {
+            click();
+        }
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button that Enter clicks as well as Space, as a focused button on
+// the desktop is expected to.
+class TButton : public QPushButton {
+public:
+    TButton(QWidget* parent, QRect geometry, const QString& caption);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,76 @@
+#include "TRadioGroup.h"
+
+#include <QKeyEvent>
+
+namespace {
+constexpr int kCaptionHeight = 15;
+constexpr int kSideMargin = 6;
+constexpr int kBottomMargin = 3;
+} // namespace
+
+TRadioGroup::TRadioGroup(QWidget* parent, QRect geometry, const QString& caption,
+                         const QStringList& items, int selected)
+    : QGroupBox(caption, parent) {
+    setGeometry(geometry);
+    // The items share the height below the caption evenly, as the layout
+    // fixes the group's size rather than the items'.
+    const int rows = static_cast<int>(items.size());
+    const int room = geometry.height() - kCaptionHeight - kBottomMargin;
+    for (int i = 0; i < rows; ++i) {
+        auto* item = new QRadioButton(items.at(i), this);
+        const int top = kCaptionHeight + room * i / rows;
+        const int bottom = kCaptionHeight + room * (i + 1) / rows;
+        item->setGeometry(kSideMargin, top, geometry.width() - 2 * kSideMargin, bottom - top);
+        item->installEventFilter(this);
+        group_.addButton(item, i);
+        items_.push_back(item);
+    }
+    group_.setExclusive(true);
+    QObject::connect(&group_, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on) {
+            onlySelectedTakesTab();
+        }
+    });
+    SetItemIndex(selected);
+}
+
+int TRadioGroup::ItemIndex() const { return group_.checkedId(); }
+
+void TRadioGroup::SetItemIndex(int index) {
+    Item(index)->setChecked(true);
+    onlySelectedTakesTab();
+}
+
+QRadioButton* TRadioGroup::TabStop() const {
+    const int index = ItemIndex();
+    return index >= 0 ? Item(index) : nullptr;
+}
+
+void TRadioGroup::onlySelectedTakesTab() {
+    for (QRadioButton* item : items_) {
+        item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QGroupBox::eventFilter(watched, event);
+    }
+    int step = 0;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    default:
+        return QGroupBox::eventFilter(watched, event);
+    }
+    const int next = (ItemIndex() + step + Count()) % Count();
+    SetItemIndex(next);
+    Item(next)->setFocus(Qt::TabFocusReason);
+    return true;
+}

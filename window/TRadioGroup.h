@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include <vector>
+
+// A framed group of radio buttons with a caption, one column, exactly one
+// item selected. Tab enters the group at the selected item and the arrow
+// keys move the selection, as in a desktop radio group.
+class TRadioGroup : public QGroupBox {
+public:
+    TRadioGroup(QWidget* parent, QRect geometry, const QString& caption, const QStringList& items,
+                int selected);
+
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    QRadioButton* Item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+    int Count() const { return static_cast<int>(items_.size()); }
+    // The item that Tab reaches.
+    QRadioButton* TabStop() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void onlySelectedTakesTab();
+
+    QButtonGroup group_;
+    std::vector<QRadioButton*> items_;
+};

@@ -1,0 +1,16 @@
+#include "WindowPlacement.h"
+
+#include <algorithm>
+
+namespace {
+// Keeps [start, start + length) inside [low, high); a span longer than that
+// keeps its start edge visible, where the caption begins.
+int fit(int start, int length, int low, int high) {
+    return std::max(low, std::min(start, high - length));
+}
+} // namespace
+
+QPoint WindowPlacement::Fit(const QRect& wanted, const QRect& available) {
+    return {fit(wanted.left(), wanted.width(), available.left(), available.left() + available.width()),
+            fit(wanted.top(), wanted.height(), available.top(), available.top() + available.height())};
+}
