@@ -1,26 +1,31 @@
 #include "TRadioGroup.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 namespace {
-constexpr int kCaptionHeight = 15;
-constexpr int kSideMargin = 6;
-constexpr int kBottomMargin = 3;
+constexpr int kMargin = 3;
 } // namespace
 
 TRadioGroup::TRadioGroup(QWidget* parent, QRect geometry, const QString& caption,
                          const QStringList& items, int selected)
     : QGroupBox(caption, parent) {
     setGeometry(geometry);
-    // The items share the height below the caption evenly, as the layout
-    // fixes the group's size rather than the items'.
+    // The items share the frame's inside evenly, as the layout fixes the
+    // group's size rather than the items'.
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect inside =
+        style()
+            ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this)
+            .adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const int rows = static_cast<int>(items.size());
-    const int room = geometry.height() - kCaptionHeight - kBottomMargin;
     for (int i = 0; i < rows; ++i) {
         auto* item = new QRadioButton(items.at(i), this);
-        const int top = kCaptionHeight + room * i / rows;
-        const int bottom = kCaptionHeight + room * (i + 1) / rows;
-        item->setGeometry(kSideMargin, top, geometry.width() - 2 * kSideMargin, bottom - top);
+        const int top = inside.top() + inside.height() * i / rows;
+        const int bottom = inside.top() + inside.height() * (i + 1) / rows;
+        item->setGeometry(inside.left(), top, inside.width(), bottom - top);
         item->installEventFilter(this);
         group_.addButton(item, i);
         items_.push_back(item);

@@ -1,0 +1,160 @@
+#include "ClockRandom.h"
+#include "Exercise.h"
+#include "Level.h"
+#include "RandomSource.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Answers a fixed prefix of draws, then 0, and records every request, so a
+// test can walk every path the draw can take and weigh each one.
+class PathRandom : public RandomSource {
+public:
+    explicit PathRandom(std::vector<int> prefix) : prefix_(std::move(prefix)) {}
+    int draw(int n) override {
+        const int value = taken.size() < prefix_.size() ? prefix_[taken.size()] : 0;
+        taken.push_back(value);
+        ranges.push_back(n);
+        return value;
+    }
+    void reseed() override {}
+    std::vector<int> taken;
+    std::vector<int> ranges;
+
+private:
+    std::vector<int> prefix_;
+};
+
+using Task = std::pair<int, int>;
+
+// Every task a level can ask, with its probability.
+std::map<Task, double> allTasks(int level) {
+    std::map<Task, double> tasks;
+    std::vector<std::vector<int>> open{{}};
+    while (!open.empty()) {
+        const std::vector<int> prefix = open.back();
+        open.pop_back();
+        PathRandom random(prefix);
+        Exercise exercise(random);
+        exercise.drawTask(level);
+        EXPECT_EQ(exercise.bild_nr(), exercise.summand_1());
+        double weight = 1.0;
+        for (std::size_t i = 0; i < random.ranges.size(); ++i) {
+            EXPECT_GE(random.ranges[i], 1) << "a draw over no values";
+            weight /= random.ranges[i];
+            if (i >= prefix.size()) {
+                for (int v = 1; v < random.ranges[i]; ++v) {
+                    std::vector<int> next(random.taken.begin(), random.taken.begin() + i);
+                    next.push_back(v);
+                    open.push_back(next);
+                }
+            }
+        }
+        tasks[{exercise.summand_1(), exercise.summand_2()}] += weight;
+    }
+    return tasks;
+}
+
+// The first addends a level's label lists: "6, 7, 8, 9" gives 6 to 9.
+std::set<int> listedValues(int level) {
+    std::set<int> values;
+    std::istringstream label{std::string(Level::at(level).label)};
+    std::string part;
+    while (std::getline(label, part, ',')) {
+        values.insert(std::stoi(part));
+    }
+    return values;
+}
+
+class DrawTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(DrawTest, AsksExactlyTheTasksThatCrossTen) {
+    const int level = GetParam();
+    std::set<Task> expected;
+    for (int first : listedValues(level)) {
+        for (int second = 11 - first; second <= 8; ++second) {
+            expected.insert({first, second});
+        }
+    }
+    std::set<Task> asked;
+    for (const auto& [task, weight] : allTasks(level)) {
+        asked.insert(task);
+        EXPECT_GE(task.first + task.second, 11);
+    }
+    EXPECT_EQ(asked, expected);
+}
+
+TEST_P(DrawTest, EveryListedFirstAddendIsEquallyLikely) {
+    const int level = GetParam();
+    std::map<int, double> chance;
+    for (const auto& [task, weight] : allTasks(level)) {
+        chance[task.first] += weight;
+    }
+    const std::set<int> listed = listedValues(level);
+    ASSERT_EQ(chance.size(), listed.size());
+    for (int value : listed) {
+        EXPECT_NEAR(chance[value], 1.0 / static_cast<double>(listed.size()), 1e-12) << value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, DrawTest, ::testing::Range(0, Level::kCount),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+TEST(Levels, AreOfferedInTheirOrderWithNineSelected) {
+    const std::vector<std::string> labels{"5",    "6",       "7",          "8",           "9",
+                                          "8, 9", "7, 8, 9", "6, 7, 8, 9", "5, 6, 7, 8, 9"};
+    ASSERT_EQ(Level::all().size(), labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(Level::all()[i].label, labels[i]);
+    }
+    EXPECT_EQ(Level::all()[Level::kDefaultIndex].label, "9");
+}
+
+TEST(Levels, AnUnknownLevelIsRefusedAndTheTaskStays) {
+    PathRandom random({});
+    Exercise exercise(random);
+    exercise.drawTask(2);
+    for (int bad : {-1, Level::kCount}) {
+        EXPECT_THROW(exercise.drawTask(bad), std::out_of_range);
+        EXPECT_EQ(exercise.summand_1(), 7);
+        EXPECT_EQ(exercise.auswahl(), 2);
+    }
+}
+
+TEST(ClockRandom, DrawsEveryValueOfTheRangeAndNothingElse) {
+    ClockRandom random;
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = random.draw(7);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 7);
+        seen.insert(v);
+    }
+    EXPECT_EQ(seen.size(), 7u);
+    EXPECT_EQ(random.draw(1), 0);
+    EXPECT_THROW(random.draw(0), std::invalid_argument);
+}
+
+TEST(ClockRandom, EachReseedStartsAnotherSeries) {
+    ClockRandom random;
+    const auto series = [&random] {
+        random.reseed();
+        std::vector<int> drawn;
+        for (int i = 0; i < 16; ++i) {
+            drawn.push_back(random.draw(1000));
+        }
+        return drawn;
+    };
+    EXPECT_NE(series(), series());
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#include "BoxCatcher.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTest>
+
+BoxCatcher::BoxCatcher() {
+    timer_.setInterval(1);
+    connect(&timer_, &QTimer::timeout, this, &BoxCatcher::closeModal);
+    timer_.start();
+}
+
+void BoxCatcher::closeModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) {
+        return;
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        texts << box->text();
+        icons << box->icon();
+        titles << box->windowTitle();
+    } else {
+        texts << QStringLiteral("<not a message box>");
+        icons << QMessageBox::NoIcon;
+        titles << modal->windowTitle();
+    }
+    modal->close();
+}
+
+void BoxCatcher::settle() {
+    // A box is posted to the event loop; a few turns show it, and the
+    // timer closes it inside the box's own loop.
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QTest::qWait(2);
+    }
+}
+
+QStringList BoxCatcher::take() {
+    settle();
+    QStringList seen = texts;
+    texts.clear();
+    icons.clear();
+    titles.clear();
+    return seen;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+// Finds every modal message box the program opens, notes its text and icon,
+// and closes it, so no test ever waits on a box.
+class BoxCatcher : public QObject {
+public:
+    BoxCatcher();
+
+    QStringList texts;
+    QList<QMessageBox::Icon> icons;
+    QStringList titles;
+
+    // Lets the event loop run until the boxes the last action caused are shown and closed.
+    void settle();
+    QStringList take();
+
+private:
+    void closeModal();
+    QTimer timer_;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "BoxCatcher.h"
+#include "TForm1.h"
+
+#include <QSet>
+#include <QTest>
+#include <QString>
+
+#include <memory>
+
+// The window as a child meets it: shown and active, typed into through the
+// window system, with every message box caught.
+class FormDriver {
+public:
+    explicit FormDriver(std::unique_ptr<RandomSource> random = nullptr);
+
+    TForm1& form() { return *form_; }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void type(const QString& text);
+    void click(QWidget* widget);
+    // Clicks the level's round button, as a child picks a level.
+    void chooseLevel(int index);
+
+    // The sum of the task on screen, read from the large digits.
+    int shownSum() const;
+    void answerRight();
+    void answerWrong();
+
+    // Names of the visible elements.
+    QSet<QString> visible() const;
+
+    BoxCatcher boxes;
+
+private:
+    void ensureActive();
+    std::unique_ptr<TForm1> form_;
+};
+
+// The screens of a series and what each must show.
+enum class Screen { Start, StartAfterStop, Task, Reward, Final };
+void expectScreen(FormDriver& driver, Screen screen);
+
+// Stops the calling test at the first difference from the screen's table.
+#define EXPECT_SCREEN(driver, screen)                                                              \
+    do {                                                                                           \
+        expectScreen(driver, screen);                                                              \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)

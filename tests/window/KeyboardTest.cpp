@@ -1,0 +1,59 @@
+#include "FormDriver.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tabReachesTheSelectedLevelAndArrowsMoveIt() {
+        FormDriver d;
+        TForm1& f = d.form();
+        d.press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.RadioGroup1->Item(4));
+        d.press(Qt::Key_Up);
+        QCOMPARE(f.RadioGroup1->ItemIndex(), 3);
+        QCOMPARE(QApplication::focusWidget(), f.RadioGroup1->Item(3));
+        d.press(Qt::Key_Down);
+        d.press(Qt::Key_Down);
+        QCOMPARE(f.RadioGroup1->ItemIndex(), 5);
+        // Leaving and coming back lands on the new choice, not the first item.
+        d.press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.BtStart);
+        d.press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.RadioGroup1->Item(5));
+        d.press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), f.BtStart);
+        d.press(Qt::Key_Space);
+        EXPECT_SCREEN(d, Screen::Task);
+        const int first = f.Lb3->text().toInt();
+        QVERIFY(first == 8 || first == 9);
+    }
+
+    void theArrowsGoRoundAtTheEnds() {
+        FormDriver d;
+        TForm1& f = d.form();
+        f.RadioGroup1->SetItemIndex(8);
+        d.press(Qt::Key_Tab);
+        d.press(Qt::Key_Down);
+        QCOMPARE(f.RadioGroup1->ItemIndex(), 0);
+        d.press(Qt::Key_Left);
+        QCOMPARE(f.RadioGroup1->ItemIndex(), 8);
+    }
+
+    // Only a fresh press clicks: a key held down from before must not.
+    void aRepeatedEnterDoesNotClickTheButton() {
+        FormDriver d;
+        TForm1& f = d.form();
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(f.BtStart, &repeat);
+        d.boxes.settle();
+        EXPECT_SCREEN(d, Screen::Start);
+        d.press(Qt::Key_Return);
+        EXPECT_SCREEN(d, Screen::Task);
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "KeyboardTest.moc"

@@ -1,0 +1,82 @@
+#include "FormDriver.h"
+#include "WindowPlacement.h"
+
+#include <QApplication>
+#include <QTest>
+
+class LaunchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnTheStartScreen() {
+        FormDriver d;
+        TForm1& f = d.form();
+        EXPECT_SCREEN(d, Screen::Start);
+        QCOMPARE(f.windowTitle(), QStringLiteral(" Addition 10-er Übergang : Auswahl"));
+        QCOMPARE(f.BtStart->text(), QStringLiteral("Start"));
+        QCOMPARE(f.RadioGroup1->title(), QStringLiteral("Ausgangsmenge"));
+        QCOMPARE(f.RadioGroup1->ItemIndex(), 4);
+        QVERIFY(f.RadioGroup1->Item(4)->isChecked());
+        QCOMPARE(f.RadioGroup1->Item(4)->text(), QStringLiteral("9"));
+        QCOMPARE(f.Image1->Picture().size(), QSize(400, 220));
+        QCOMPARE(QApplication::focusWidget(), f.BtStart);
+        QCOMPARE(f.Label2->text(), QStringLiteral("Wie viele innen, wie viele außen?"));
+        QCOMPARE(f.Label1->text(), QStringLiteral("Richtige"));
+        QVERIFY(!f.Label3->text().isEmpty());
+        QCOMPARE(f.size(), TForm1::kClientSize);
+        QCOMPARE(f.State().richtige(), 0);
+        QCOMPARE(d.boxes.take(), QStringList());
+    }
+
+    void enterOrSpaceStartsASeriesAtLevelNine_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void enterOrSpaceStartsASeriesAtLevelNine() {
+        QFETCH(int, key);
+        FormDriver d;
+        TForm1& f = d.form();
+        d.press(Qt::Key(key));
+        EXPECT_SCREEN(d, Screen::Task);
+        QCOMPARE(f.Lb3->text(), QStringLiteral("9"));
+        QCOMPARE(f.Lb4->text(), QStringLiteral("+"));
+        QCOMPARE(f.Lb6->text(), QStringLiteral("="));
+        const int second = f.Lb5->text().toInt();
+        QVERIFY(second >= 2 && second <= 8);
+        QCOMPARE(f.Edit1->text(), QStringLiteral("?"));
+        QCOMPARE(f.Edit1->selectedText(), QStringLiteral("?"));
+        QCOMPARE(QApplication::focusWidget(), f.Edit1);
+        QCOMPARE(f.Edit2->text(), QStringLiteral("0"));
+        QCOMPARE(f.Image1->Picture().size(), QSize(300, 145));
+        QCOMPARE(d.boxes.take(), QStringList());
+    }
+
+    void closingDuringASeriesAsksNothing() {
+        FormDriver d;
+        d.press(Qt::Key_Return);
+        d.answerRight();
+        QVERIFY(d.form().close());
+        QVERIFY(!d.form().isVisible());
+        QCOMPARE(d.boxes.take(), QStringList());
+    }
+
+    void opensAtItsPlaceOrMovedJustOntoTheScreen_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("full HD") << QRect(0, 0, 1920, 1080) << QPoint(955, 356);
+        QTest::newRow("just fits") << QRect(0, 0, 1558, 796) << QPoint(955, 356);
+        QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << QPoint(421, 328);
+        QTest::newRow("panel at the left") << QRect(60, 0, 1220, 1024) << QPoint(677, 356);
+        QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QPoint(1920, 356);
+        QTest::newRow("smaller than the window") << QRect(0, 30, 500, 400) << QPoint(0, 30);
+    }
+    void opensAtItsPlaceOrMovedJustOntoTheScreen() {
+        QFETCH(QRect, available);
+        QFETCH(QPoint, expected);
+        QCOMPARE(WindowPlacement::Fit(TForm1::kLaidOut, available), expected);
+    }
+};
+
+QTEST_MAIN(LaunchTest)
+#include "LaunchTest.moc"
