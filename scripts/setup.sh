@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need (Debian 12, as root).
+set -euo pipefail
+
+packages=(
+    cmake g++ ninja-build
+    qt6-base-dev libgtest-dev
+    # The stand-ins for the window's fonts; tests measure text with them.
+    fonts-dejavu-core fonts-sil-andika
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
