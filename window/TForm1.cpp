@@ -80,6 +80,8 @@ void TForm1::createElements() {
     Edit1 = new TEdit(this, {504, 208, 49, 60});
     Edit1->setFont(Look::Font(Look::kDigits, 40, true));
     Edit1->SetBackground(kYellow);
+    // One or two digits sit in the middle of the box, where the eye expects the answer.
+    Edit1->setAlignment(Qt::AlignCenter);
     Edit1->FitText(twoDigitSamples());
     Edit1->OnKeyPress = [this](QChar key) {
         GeneralErrorHandler::Guard([this, key] { Edit1KeyPress(key); });

@@ -1,0 +1,59 @@
+// Drives the real window through one series and saves a picture of each
+// screen, for the README: Screenshots FOLDER
+#include "FormDriver.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+
+namespace {
+// Level "7" with this source always asks 7 + 5, the example of the start picture.
+class SevenPlusFive : public RandomSource {
+public:
+    int draw(int n) override { return n > 1 ? 1 : 0; }
+    void reseed() override {}
+};
+
+void save(TForm1& form, const QDir& dir, const char* name) {
+    const QString path = dir.filePath(QString::fromLatin1(name) + ".png");
+    if (!form.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: Screenshots FOLDER\n");
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    FormDriver d(std::make_unique<SevenPlusFive>());
+    TForm1& f = d.form();
+    save(f, dir, "start");
+    d.chooseLevel(2);
+    d.click(f.BtStart);
+    d.answerRight();
+    d.answerRight();
+    save(f, dir, "aufgabe");
+    d.type(QStringLiteral("13"));
+    d.press(Qt::Key_Return);
+    d.type(QStringLiteral("1"));
+    save(f, dir, "falsch");
+    f.Edit1->clear();
+    for (int n = 3; n <= 5; ++n) {
+        d.answerRight();
+    }
+    save(f, dir, "belohnung");
+    for (int n = 6; n <= 25; ++n) {
+        if (!f.Edit1->isVisible()) {
+            d.click(f.BtStart);
+        }
+        d.answerRight();
+    }
+    save(f, dir, "ende");
+    return d.boxes.take().isEmpty() ? 0 : 1;
+}
