@@ -101,7 +101,8 @@ private slots:
         FormDriver d;
         d.press(Qt::Key_Return);
         const QImage field = d.form().Edit1->grab().toImage();
-        QCOMPARE(field.pixelColor(field.width() / 2, field.height() - 5), QColor(255, 255, 0));
+        QCOMPARE(field.pixelColor(4, field.height() / 2), QColor(255, 255, 0));
+        QCOMPARE(field.pixelColor(field.width() - 5, field.height() / 2), QColor(255, 255, 0));
     }
 };
 
