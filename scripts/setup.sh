@@ -4,7 +4,9 @@ set -euo pipefail
 
 packages=(
     cmake g++ ninja-build
-    qt6-base-dev libgtest-dev
+    qt6-base-dev qt6-svg-dev libgtest-dev
+    # Validators of the menu entry and the AppStream description.
+    desktop-file-utils appstream
     # The stand-ins for the window's fonts; tests measure text with them.
     fonts-dejavu-core fonts-sil-andika
 )

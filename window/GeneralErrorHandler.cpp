@@ -32,13 +32,29 @@ void GeneralErrorHandler::Report(const QString& message) {
     }
 }
 
+namespace {
+// The box belongs over the program's window even where no window manager
+// has made that window the active one.
+QWidget* owner() {
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && qobject_cast<QMessageBox*>(top) == nullptr) {
+            return top;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
 void GeneralErrorHandler::showPending() {
     scheduled_ = false;
     showing_ = true;
     // One box after another, never one on top of the other.
     while (!pending_.isEmpty()) {
         const QString message = pending_.takeFirst();
-        QMessageBox::critical(QApplication::activeWindow(), QString::fromUtf8(kTitle), message);
+        QMessageBox::critical(owner(), QString::fromUtf8(kTitle), message);
     }
     showing_ = false;
 }
