@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Re-makes the README's pictures of each screen from the real window.
+# Re-makes the README's pictures of each screen: the real window, driven
+# through one series under Xvfb, one picture per screen, into docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+for p in xvfb xauth openbox; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" ||
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$p"
+done
 bash scripts/build.sh
 cmake --build build --target Screenshots
 mkdir -p docs
 docs=$(pwd)/docs
-(cd build && QT_QPA_PLATFORM=offscreen ./Screenshots "$docs")
+# A plain window manager gives the window its frame, caption and icon.
+(cd build && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
+    bash -c 'openbox >/dev/null 2>&1 & sleep 1; ./Screenshots "$1"' _ "$docs")
 ls docs

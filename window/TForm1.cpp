@@ -8,6 +8,7 @@
 #include "WindowPlacement.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 
 namespace {
@@ -40,6 +41,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random)
     Look::Apply();
     setFont(Look::Font(Look::kSans, 11));
     resize(kClientSize);
+    setWindowIcon(QIcon(QStringLiteral(":/fenster.png")));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(WindowPlacement::Fit(kLaidOut, screen->availableGeometry()));
     }

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
+#include <QTest>
 
 #include <cstdio>
 
@@ -15,9 +17,16 @@ public:
     void reseed() override {}
 };
 
+// With a window manager the picture takes in the frame, caption and icon.
 void save(TForm1& form, const QDir& dir, const char* name) {
+    QTest::qWait(300);
     const QString path = dir.filePath(QString::fromLatin1(name) + ".png");
-    if (!form.grab().save(path)) {
+    const QRect frame = form.frameGeometry();
+    const QPixmap shot = frame == form.geometry()
+                             ? form.grab()
+                             : QGuiApplication::primaryScreen()->grabWindow(
+                                   0, frame.x(), frame.y(), frame.width(), frame.height());
+    if (!shot.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         std::exit(1);
     }
