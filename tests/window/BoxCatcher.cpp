@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QTest>
 
 BoxCatcher::BoxCatcher() {
     timer_.setInterval(1);
@@ -28,11 +27,10 @@ void BoxCatcher::closeModal() {
 }
 
 void BoxCatcher::settle() {
-    // A box is posted to the event loop; a few turns show it, and the
-    // timer closes it inside the box's own loop.
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QTest::qWait(2);
+    // A box is posted to the event loop; a turn of it shows the box, and
+    // the timer closes it inside the box's own loop.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -27,18 +28,18 @@ public:
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
     }
-    void writeImage(const QString& name, const QImage& image, const char* format) const {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, format);
-        write(name, bytes);
-    }
+    void writeImage(const QString& name, const QImage& image, const char* format) const;
 
 private:
     QTemporaryDir dir_;
     QString previous_;
 };
+
+QByteArray encoded(const QImage& image, const char* format);
+
+void InFolder::writeImage(const QString& name, const QImage& image, const char* format) const {
+    write(name, encoded(image, format));
+}
 
 QString cannotOpen(const QString& folder, const QString& name) {
     return QStringLiteral("Datei %1/bilder/%2 kann nicht geöffnet werden. %3")
@@ -54,6 +55,31 @@ QImage numberedImage(int width, int height) {
         }
     }
     return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+void putLittleEndian(QByteArray& bytes, int at, quint32 value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+    }
+}
+
+long residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    return 0;
 }
 
 void startLevelSeven(FormDriver& d) {
@@ -102,33 +128,71 @@ private slots:
         }
     }
 
-    void whatIsNoBitmapIsReportedAndTheTaskStillShows_data() {
+    void aBadPictureIsReportedAndTheTaskStillShows_data() {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("bytes");
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        numberedImage(30, 20).save(&buffer, "PNG");
-        QByteArray bmp;
-        QBuffer bmpBuffer(&bmp);
-        bmpBuffer.open(QIODevice::WriteOnly);
-        numberedImage(30, 20).save(&bmpBuffer, "BMP");
-        QTest::newRow("PNG under a .bmp name") << png;
-        QTest::newRow("text") << QByteArray("Hallo, ich bin kein Bild.\n");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("only the header") << bmp.left(54);
+        QTest::addColumn<QString>("reason"); // empty: not a valid bitmap
+        const QByteArray bmp = encoded(numberedImage(300, 145), "BMP");
+        QByteArray huge = bmp.left(54);
+        putLittleEndian(huge, 18, 30000);
+        putLittleEndian(huge, 22, 30000);
+        QByteArray hugeWithRows = huge + QByteArray(300000, '\x7f');
+        QTest::newRow("missing") << "missing" << QByteArray()
+                                 << QString::fromLocal8Bit(std::strerror(ENOENT));
+        QTest::newRow("folder named 07.bmp") << "folder" << QByteArray()
+                                             << QString::fromLocal8Bit(std::strerror(EISDIR));
+        QTest::newRow("empty") << "file" << QByteArray() << QString();
+        QTest::newRow("text") << "file" << QByteArray("Hallo, ich bin kein Bild.\n") << QString();
+        QTest::newRow("PNG under a .bmp name")
+            << "file" << encoded(numberedImage(30, 20), "PNG") << QString();
+        QTest::newRow("only the header") << "file" << bmp.left(54) << QString();
+        QTest::newRow("cut in half") << "file" << bmp.left(bmp.size() / 2) << QString();
+        QTest::newRow("one byte short") << "file" << bmp.left(bmp.size() - 1) << QString();
+        QTest::newRow("claims 30000 x 30000") << "file" << hugeWithRows << QString();
     }
-    void whatIsNoBitmapIsReportedAndTheTaskStillShows() {
+    void aBadPictureIsReportedAndTheTaskStillShows() {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
         InFolder folder;
         folder.writeImage("bild_start.bmp", numberedImage(400, 220), "BMP");
-        folder.write("07.bmp", bytes);
+        if (kind == "file") {
+            folder.write("07.bmp", bytes);
+        } else if (kind == "folder") {
+            QDir().mkpath(QStringLiteral("bilder/07.bmp"));
+        }
         FormDriver d;
         QCOMPARE(d.form().Image1->Picture().size(), QSize(400, 220));
+        const long before = residentKiB();
         startLevelSeven(d);
-        QCOMPARE(d.boxes.take(), QStringList{"Bitmap ist ungültig"});
+        const QString expected =
+            reason.isEmpty() ? QStringLiteral("Bitmap ist ungültig")
+                             : QStringLiteral("Datei %1/bilder/07.bmp kann nicht geöffnet werden. %2")
+                                   .arg(folder.path(), reason);
+        QCOMPARE(d.boxes.take(), QStringList{expected});
         EXPECT_SCREEN(d, Screen::Task);
         QCOMPARE(d.form().Lb3->text(), QStringLiteral("7"));
         QVERIFY2(d.form().Image1->Picture().isNull(), "the start picture is not left standing");
+        QVERIFY2(residentKiB() - before < 64 * 1024, "memory stays bounded");
+        // The program goes on: the next task is judged as usual.
+        d.answerRight();
+        QCOMPARE(d.form().Edit2->text(), QStringLiteral("1"));
+    }
+
+    void anUnreadablePictureIsReported() {
+        if (geteuid() == 0) {
+            QSKIP("root reads every file; run as another user to see this case");
+        }
+        InFolder folder;
+        folder.writeImage("07.bmp", numberedImage(300, 145), "BMP");
+        QFile::setPermissions(QStringLiteral("bilder/07.bmp"), QFileDevice::WriteOwner);
+        FormDriver d;
+        d.boxes.take();
+        startLevelSeven(d);
+        QCOMPARE(d.boxes.take(),
+                 QStringList{QStringLiteral("Datei %1/bilder/07.bmp kann nicht geöffnet werden. %2")
+                                 .arg(folder.path(), QString::fromLocal8Bit(std::strerror(EACCES)))});
+        EXPECT_SCREEN(d, Screen::Task);
     }
 
     void aLargePictureShowsItsMiddleInTheSmallBox() {
