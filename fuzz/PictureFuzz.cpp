@@ -1,0 +1,56 @@
+// Any bytes under a picture's name either load as a picture or give exactly
+// the invalid-bitmap message: never another failure, a crash or a hang.
+#include "PictureError.h"
+#include "TImage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+// Made once and kept to the end of the process: the fuzzer leaves through
+// exit(), where tearing Qt down from static destructors would crash.
+TImage* box = nullptr;
+const QString kPath = QStringLiteral("./bilder/07.bmp");
+
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's reader warns about odd palettes; at this rate that is only noise.
+    qInstallMessageHandler(quiet);
+    new QApplication(*argc, *argv);
+    // Needs no Qt to remove itself at exit, unlike the window objects.
+    static QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    QDir().mkdir(QStringLiteral("bilder"));
+    box = new TImage(nullptr, 16, 48, 300, 145);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    QFile file(kPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) !=
+            static_cast<qint64>(size)) {
+        std::abort();
+    }
+    file.close();
+    try {
+        box->LoadFromFile(kPath);
+        if (box->Picture().isNull()) {
+            std::abort();
+        }
+    } catch (const PictureError& e) {
+        if (std::strcmp(e.what(), "Bitmap ist ungültig") != 0) {
+            std::abort();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# A longer fuzz run of both targets: bash scripts/fuzz.sh [SECONDS_EACH]
+# (default 600). New inputs are kept in build-check/fuzz/found_*; a crash is
+# written there as crash-* and ends the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-600}
+bash scripts/check.sh build
+cd build-check
+for name in answer picture; do
+    mkdir -p "fuzz/found_$name"
+    (cd "fuzz/found_$name" &&
+        ../../fuzz_$name -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+            -print_final_stats=1 . ../../../fuzz/corpus/$name)
+done
