@@ -4,7 +4,6 @@
 #include "TImage.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -16,7 +15,7 @@ namespace {
 // Made once and kept to the end of the process: the fuzzer leaves through
 // exit(), where tearing Qt down from static destructors would crash.
 TImage* box = nullptr;
-const QString kPath = QStringLiteral("./bilder/07.bmp");
+QString path;
 
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 } // namespace
@@ -26,16 +25,16 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // Qt's reader warns about odd palettes; at this rate that is only noise.
     qInstallMessageHandler(quiet);
     new QApplication(*argc, *argv);
-    // Needs no Qt to remove itself at exit, unlike the window objects.
+    // Needs no Qt to remove itself at exit, unlike the window objects. The
+    // current directory stays: the fuzzer reads its corpus folders from it.
     static QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-    QDir().mkdir(QStringLiteral("bilder"));
+    path = folder.filePath(QStringLiteral("07.bmp"));
     box = new TImage(nullptr, 16, 48, 300, 145);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    QFile file(kPath);
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) !=
             static_cast<qint64>(size)) {
@@ -43,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     file.close();
     try {
-        box->LoadFromFile(kPath);
+        box->LoadFromFile(path);
         if (box->Picture().isNull()) {
             std::abort();
         }
