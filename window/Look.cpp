@@ -1,6 +1,8 @@
 #include "Look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -14,7 +16,24 @@ void Look::Apply() {
 }
 
 QFont Look::Font(const char* family, int pixelSize, bool bold) {
-    QFont font(family);
+    // Resolved here once per name: left to the font matcher, a missing
+    // family is searched for again for every size and weight.
+    static QHash<QString, QString> resolved;
+    const QString name = QString::fromLatin1(family);
+    auto found = resolved.find(name);
+    if (found == resolved.end()) {
+        QString use = name;
+        if (!QFontDatabase::hasFamily(name)) {
+            for (const QString& standIn : QFont::substitutes(name)) {
+                if (QFontDatabase::hasFamily(standIn)) {
+                    use = standIn;
+                    break;
+                }
+            }
+        }
+        found = resolved.insert(name, use);
+    }
+    QFont font(*found);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

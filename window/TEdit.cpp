@@ -21,19 +21,52 @@ void TEdit::SetBackground(QColor color) {
 }
 
 void TEdit::FitText(const QStringList& samples) {
+    samples_ = samples;
+    if (isVisible()) {
+        fit();
+    }
+}
+
+void TEdit::showEvent(QShowEvent* event) {
+    if (!samples_.isEmpty()) {
+        fit();
+    }
+    QLineEdit::showEvent(event);
+}
+
+void TEdit::fit() {
+    const QStringList samples = std::exchange(samples_, {});
     // QLineEdit keeps a fixed margin of 2 px on each side inside its frame.
     constexpr int kInnerMargin = 2;
     const int room = contentsRect().width() - textMargins().left() - textMargins().right() -
                      2 * kInnerMargin;
     QFont f = font();
-    for (int stretch = 100; stretch > 50; --stretch) {
+    const auto widest = [&samples](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int most = 0;
+        for (const QString& s : samples) {
+            most = std::max(most, metrics.horizontalAdvance(s));
+        }
+        return most;
+    };
+    // Text widths grow with the stretch almost in proportion: start from the
+    // proportional guess and correct its rounding by single steps. Each
+    // stretch loads a font of its own, so only a few are tried.
+    const int full = widest(f);
+    if (full > room && full > 0) {
+        int stretch = std::max(50, 100 * room / full);
         f.setStretch(stretch);
-        const QFontMetrics metrics(f);
-        const bool allFit = std::all_of(samples.begin(), samples.end(), [&](const QString& s) {
-            return metrics.horizontalAdvance(s) <= room;
-        });
-        if (allFit) {
-            break;
+        while (stretch > 50 && widest(f) > room) {
+            f.setStretch(--stretch);
+        }
+        QFont wider = f;
+        while (stretch < 99) {
+            wider.setStretch(stretch + 1);
+            if (widest(wider) > room) {
+                break;
+            }
+            f = wider;
+            ++stretch;
         }
     }
     setFont(f);

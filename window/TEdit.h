@@ -17,9 +17,15 @@ public:
     void SetBackground(QColor color);
 
     // Keeps each of `samples` whole inside the field, narrowing the font's
-    // glyphs (never their height) only as far as needed.
+    // glyphs (never their height) only as far as needed. Measured when the
+    // field is first shown, so the font is not loaded before it is needed.
     void FitText(const QStringList& samples);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fit();
+    QStringList samples_;
 };

@@ -8,6 +8,21 @@ TLabel::TLabel(QWidget* parent, QRect laidOut, Qt::Alignment alignment)
 
 void TLabel::SetCaption(const QString& text) {
     setText(text);
+    fitted_ = false;
+    if (isVisible()) {
+        fit();
+    }
+}
+
+void TLabel::showEvent(QShowEvent* event) {
+    if (!fitted_) {
+        fit();
+    }
+    QLabel::showEvent(event);
+}
+
+void TLabel::fit() {
     const QSize needed = sizeHint();
     resize(std::max(laidOut_.width(), needed.width()), std::max(laidOut_.height(), needed.height()));
+    fitted_ = true;
 }

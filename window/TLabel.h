@@ -3,13 +3,21 @@
 #include <QLabel>
 
 // A label that grows to hold its whole text; its laid-out box is the least
-// size it takes, so short texts keep their place in the layout.
+// size it takes, so short texts keep their place in the layout. A hidden
+// label measures its text only when it is shown: measuring loads the font,
+// and most labels wait hidden until the first Start.
 class TLabel : public QLabel {
 public:
     TLabel(QWidget* parent, QRect laidOut, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
     void SetCaption(const QString& text);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void fit();
+
     QRect laidOut_;
+    bool fitted_ = true;
 };

@@ -92,8 +92,10 @@ private slots:
                      qPrintable(caption));
         }
         f.BtStart->setText(QStringLiteral("Start"));
+        d.press(Qt::Key_Return);
         for (QLabel* label : {static_cast<QLabel*>(f.Label1), static_cast<QLabel*>(f.Label2),
                               static_cast<QLabel*>(f.Label3), static_cast<QLabel*>(f.Lb4)}) {
+            QVERIFY(label->isVisible());
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->text()));
         }

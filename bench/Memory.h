@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFile>
+
+// Resident and peak memory of this process, in KiB, from /proc.
+class Memory {
+public:
+    static long ResidentKiB() { return field("VmRSS:"); }
+    static long PeakKiB() { return field("VmHWM:"); }
+
+private:
+    static long field(const char* name) {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly)) {
+            return -1;
+        }
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith(name)) {
+                return line.mid(static_cast<qsizetype>(qstrlen(name))).trimmed().split(' ').first().toLong();
+            }
+        }
+        return -1;
+    }
+};
