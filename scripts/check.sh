@@ -5,16 +5,7 @@
 # `check.sh build` only sets up and builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-missing=()
-for p in clang libclang-rt-14-dev; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/setup.sh clang libclang-rt-14-dev
 cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DSANITIZE=address,undefined -DADDITION_FUZZ=ON -DFUZZ_RUNS="${FUZZ_RUNS:-20000}"

@@ -3,11 +3,7 @@
 # through one series under Xvfb, one picture per screen, into docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-for p in xvfb xauth openbox; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" ||
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$p"
-done
+bash scripts/setup.sh xvfb xauth openbox
 bash scripts/build.sh
 cmake --build build --target Screenshots
 mkdir -p docs

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need (Debian 12, as root).
+# Installs what building, running and testing need (Debian 12, as root),
+# and any further packages named as arguments.
 set -euo pipefail
 
-packages=(
+packages=("$@"
     cmake g++ ninja-build
     qt6-base-dev qt6-svg-dev libgtest-dev
     # Validators of the menu entry and the AppStream description.

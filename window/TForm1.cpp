@@ -1,10 +1,10 @@
 #include "TForm1.h"
 
-#include "Look.h"
+#include "ClockRandom.h"
 #include "GeneralErrorHandler.h"
 #include "IntegerText.h"
 #include "Level.h"
-#include "ClockRandom.h"
+#include "Look.h"
 #include "WindowPlacement.h"
 
 #include <QGuiApplication>
@@ -26,7 +26,7 @@ QStringList levelLabels() {
     return labels;
 }
 
-// Every answer the field has to show whole: the two-digit sums.
+// The field must show every sum whole; all two-digit numbers cover them.
 QStringList twoDigitSamples() {
     QStringList samples;
     for (int n = 10; n < 100; ++n) {

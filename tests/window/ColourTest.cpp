@@ -13,10 +13,7 @@ int pixelsNear(QWidget* widget, QColor colour) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                    std::abs(c.blue() - colour.blue()) <
-                60) {
+            if (nearColour(image.pixelColor(x, y), colour, 60)) {
                 ++count;
             }
         }

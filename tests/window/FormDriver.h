@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QString>
 
+#include <cstdlib>
 #include <memory>
 
 // The window as a child meets it: shown and active, typed into through the
@@ -37,6 +38,14 @@ private:
     void ensureActive();
     std::unique_ptr<TForm1> form_;
 };
+
+// Whether two colours differ by less than `tolerance`, summed over red,
+// green and blue: drawn text blends into its background at the edges.
+inline bool nearColour(QColor a, QColor b, int tolerance) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <
+           tolerance;
+}
 
 // The screens of a series and what each must show.
 enum class Screen { Start, StartAfterStop, Task, Reward, Final };

@@ -14,10 +14,7 @@ std::pair<int, int> inkColumns(QWidget* field) {
     int last = -1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
-                    std::abs(c.blue() - ink.blue()) <
-                100) {
+            if (nearColour(image.pixelColor(x, y), ink, 100)) {
                 first = std::min(first, x);
                 last = std::max(last, x);
             }
