@@ -7,6 +7,10 @@
 TEdit::TEdit(QWidget* parent, QRect geometry) : QLineEdit(parent) { setGeometry(geometry); }
 
 void TEdit::SetFontColor(QColor color) {
+    // A new palette repaints and re-polishes the field even when it is the same.
+    if (FontColor() == color) {
+        return;
+    }
     QPalette p = palette();
     p.setColor(QPalette::Text, color);
     setPalette(p);
