@@ -120,8 +120,8 @@ int main(int argc, char* argv[]) {
     std::printf("  after 10 answers %.1f MiB, after %d answers %.1f MiB, growth %.2f MiB "
                 "(target < 1)\n",
                 after10, answers, afterAll, afterAll - after10);
-    std::printf("  peak %.1f MiB, bare window's peak %.1f MiB, ratio %.2f (target <= 1.15)\n",
-                peak, pBare, peak / pBare);
+    std::printf("  peak %.1f MiB, bare window's peak %.1f MiB, ratio %.2f (target <= 1.15)\n", peak,
+                pBare, peak / pBare);
     std::printf("  (start-up peak of the program %.1f MiB)\n", median(realPeak));
     return 0;
 }

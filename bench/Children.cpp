@@ -23,7 +23,8 @@ int Children::Startup(int argc, char* argv[], bool real) {
         window->resize(595, 413);
         auto* picture = new QLabel(window);
         picture->setGeometry(16, 48, 400, 220);
-        picture->setPixmap(QPixmap::fromImage(QImageReader("./bilder/bild_start.bmp", "bmp").read()));
+        picture->setPixmap(
+            QPixmap::fromImage(QImageReader("./bilder/bild_start.bmp", "bmp").read()));
         new QLineEdit(window);
     }
     window->show();

@@ -16,7 +16,11 @@ private:
         }
         for (const QByteArray& line : status.readAll().split('\n')) {
             if (line.startsWith(name)) {
-                return line.mid(static_cast<qsizetype>(qstrlen(name))).trimmed().split(' ').first().toLong();
+                return line.mid(static_cast<qsizetype>(qstrlen(name)))
+                    .trimmed()
+                    .split(' ')
+                    .first()
+                    .toLong();
             }
         }
         return -1;

@@ -21,4 +21,6 @@ int ClockRandom::draw(int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(engine_);
 }
 
-void ClockRandom::reseed() { engine_.seed(clockSeed()); }
+void ClockRandom::reseed() {
+    engine_.seed(clockSeed());
+}

@@ -36,4 +36,6 @@ std::int32_t IntegerText::parse(const std::string& text) {
     return static_cast<std::int32_t>(negative ? value : -value);
 }
 
-std::string IntegerText::format(std::int32_t value) { return std::to_string(value); }
+std::string IntegerText::format(std::int32_t value) {
+    return std::to_string(value);
+}

@@ -17,7 +17,9 @@ constexpr std::array<Level, Level::kCount> kLevels{{
 }};
 } // namespace
 
-const std::array<Level, Level::kCount>& Level::all() { return kLevels; }
+const std::array<Level, Level::kCount>& Level::all() {
+    return kLevels;
+}
 
 const Level& Level::at(int index) {
     if (index < 0 || index >= kCount) {

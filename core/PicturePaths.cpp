@@ -7,7 +7,9 @@ namespace {
 // name on most of them.
 const std::string kFolder = "./bilder/";
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 } // namespace
 
 PicturePaths::QuantityTable PicturePaths::quantityPictures() {
@@ -18,7 +20,9 @@ PicturePaths::QuantityTable PicturePaths::quantityPictures() {
     return table;
 }
 
-std::string PicturePaths::startPicture() { return kFolder + "bild_start.bmp"; }
+std::string PicturePaths::startPicture() {
+    return kFolder + "bild_start.bmp";
+}
 
 std::string PicturePaths::rewardPicture(int count) {
     if (count < 5 || count > 25 || count % 5 != 0) {

@@ -2,8 +2,8 @@
 // the window icon, 32 x 32 in at most 16 colours.
 // Usage: icon_maler SOURCE.svg OUTPUT_FOLDER NAME
 #include <QDir>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-TEdit::TEdit(QWidget* parent, QRect geometry) : QLineEdit(parent) { setGeometry(geometry); }
+TEdit::TEdit(QWidget* parent, QRect geometry) : QLineEdit(parent) {
+    setGeometry(geometry);
+}
 
 void TEdit::SetFontColor(QColor color) {
     // A new palette repaints and re-polishes the field even when it is the same.
@@ -16,7 +18,9 @@ void TEdit::SetFontColor(QColor color) {
     setPalette(p);
 }
 
-QColor TEdit::FontColor() const { return palette().color(QPalette::Text); }
+QColor TEdit::FontColor() const {
+    return palette().color(QPalette::Text);
+}
 
 void TEdit::SetBackground(QColor color) {
     QPalette p = palette();
@@ -42,8 +46,8 @@ void TEdit::fit() {
     const QStringList samples = std::exchange(samples_, {});
     // QLineEdit keeps a fixed margin of 2 px on each side inside its frame.
     constexpr int kInnerMargin = 2;
-    const int room = contentsRect().width() - textMargins().left() - textMargins().right() -
-                     2 * kInnerMargin;
+    const int room =
+        contentsRect().width() - textMargins().left() - textMargins().right() - 2 * kInnerMargin;
     QFont f = font();
     const auto widest = [&samples](const QFont& font) {
         const QFontMetrics metrics(font);

@@ -16,7 +16,9 @@ const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
-QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 QStringList levelLabels() {
     QStringList labels;
@@ -169,7 +171,9 @@ void TForm1::BtStopClick() {
     BtStart->setFocus();
 }
 
-void TForm1::get_bild_nr() { exercise_.drawTask(RadioGroup1->ItemIndex()); }
+void TForm1::get_bild_nr() {
+    exercise_.drawTask(RadioGroup1->ItemIndex());
+}
 
 void TForm1::Zahlen_Anzeigen() {
     showPicture(bild_dateien.at(static_cast<std::size_t>(exercise_.bild_nr())));
@@ -220,7 +224,9 @@ void TForm1::Eingabe_zahl() {
     }
 }
 
-void TForm1::setBox(QSize size) { Image1->SetSize(size.width(), size.height()); }
+void TForm1::setBox(QSize size) {
+    Image1->SetSize(size.width(), size.height());
+}
 
 void TForm1::showPicture(const std::string& path) {
     // A picture that cannot be read is reported, and the screen goes on to

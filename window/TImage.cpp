@@ -20,7 +20,9 @@ TImage::TImage(QWidget* parent, int left, int top, int width, int height) : QWid
     setGeometry(left, top, width, height);
 }
 
-void TImage::SetSize(int width, int height) { resize(width, height); }
+void TImage::SetSize(int width, int height) {
+    resize(width, height);
+}
 
 void TImage::LoadFromFile(const QString& path) {
     QFile file(path);

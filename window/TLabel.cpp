@@ -23,6 +23,7 @@ void TLabel::showEvent(QShowEvent* event) {
 
 void TLabel::fit() {
     const QSize needed = sizeHint();
-    resize(std::max(laidOut_.width(), needed.width()), std::max(laidOut_.height(), needed.height()));
+    resize(std::max(laidOut_.width(), needed.width()),
+           std::max(laidOut_.height(), needed.height()));
     fitted_ = true;
 }

@@ -39,16 +39,13 @@ TRadioGroup::TRadioGroup(QWidget* parent, QRect geometry, const QString& caption
     SetItemIndex(selected);
 }
 
-int TRadioGroup::ItemIndex() const { return group_.checkedId(); }
+int TRadioGroup::ItemIndex() const {
+    return group_.checkedId();
+}
 
 void TRadioGroup::SetItemIndex(int index) {
     Item(index)->setChecked(true);
     onlySelectedTakesTab();
-}
-
-QRadioButton* TRadioGroup::TabStop() const {
-    const int index = ItemIndex();
-    return index >= 0 ? Item(index) : nullptr;
 }
 
 void TRadioGroup::onlySelectedTakesTab() {

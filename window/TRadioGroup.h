@@ -18,8 +18,6 @@ public:
     void SetItemIndex(int index);
     QRadioButton* Item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
     int Count() const { return static_cast<int>(items_.size()); }
-    // The item that Tab reaches.
-    QRadioButton* TabStop() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,6 +11,7 @@ int fit(int start, int length, int low, int high) {
 } // namespace
 
 QPoint WindowPlacement::Fit(const QRect& wanted, const QRect& available) {
-    return {fit(wanted.left(), wanted.width(), available.left(), available.left() + available.width()),
-            fit(wanted.top(), wanted.height(), available.top(), available.top() + available.height())};
+    return {
+        fit(wanted.left(), wanted.width(), available.left(), available.left() + available.width()),
+        fit(wanted.top(), wanted.height(), available.top(), available.top() + available.height())};
 }

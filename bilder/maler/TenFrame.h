@@ -9,7 +9,8 @@ public:
     static constexpr int kColumns = 5;
     static constexpr int kRows = 2;
 
-    TenFrame(QPointF topLeft, double cell, QColor fill) : topLeft_(topLeft), cell_(cell), fill_(fill) {}
+    TenFrame(QPointF topLeft, double cell, QColor fill)
+        : topLeft_(topLeft), cell_(cell), fill_(fill) {}
 
     double width() const { return kColumns * cell_; }
     double height() const { return kRows * cell_; }

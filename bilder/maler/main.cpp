@@ -15,7 +15,9 @@ namespace {
 const QColor kInk(0x37, 0x47, 0x4F);
 const QColor kCream(0xFF, 0xF8, 0xE7);
 
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 // The starting quantity in one ten-frame, and beside it the empty frame
 // "outside" where the rest of the sum goes once the ten is full.
@@ -92,7 +94,7 @@ void trophy(QPainter& p, QPointF base) {
 // the cup among all five stars.
 void reward(const QDir& dir, int stage) {
     static const std::array<const char*, 5> words{"Super!", "Toll!", "Prima!", "Klasse!",
-                                                   "Geschafft!"};
+                                                  "Geschafft!"};
     const int count = 5 * stage;
     Canvas c(400, 220, QColor(0xFF, 0xF3, 0xE0), QColor(0xE8, 0xF5, 0xE9));
     c.confetti(20 + 12 * stage, 1000u + static_cast<unsigned>(stage));

@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, DrawTest, ::testing::Range(0, Level::kCount
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST(Levels, AreOfferedInTheirOrderWithNineSelected) {
-    const std::vector<std::string> labels{"5",    "6",       "7",          "8",           "9",
-                                          "8, 9", "7, 8, 9", "6, 7, 8, 9", "5, 6, 7, 8, 9"};
+    const std::vector<std::string> labels{
+        "5", "6", "7", "8", "9", "8, 9", "7, 8, 9", "6, 7, 8, 9", "5, 6, 7, 8, 9"};
     ASSERT_EQ(Level::all().size(), labels.size());
     for (std::size_t i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(Level::all()[i].label, labels[i]);

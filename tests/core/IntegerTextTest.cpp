@@ -1,5 +1,5 @@
-#include "ConversionError.h"
 #include "IntegerText.h"
+#include "ConversionError.h"
 
 #include <gtest/gtest.h>
 
@@ -42,11 +42,14 @@ TEST_P(RejectedText, RaisesTheConversionErrorNamingTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RejectedText,
-                         ::testing::Values("12 ", "?", "", " ", "-", "+", "1x", "x1", "1 2",
-                                           "+-1", "--1", "- 1", "\t12", "12\n", "1.0", "1,0",
-                                           "0x10", "2147483648", "-2147483649",
-                                           "99999999999999999999", "\xEF\xBC\x91\xEF\xBC\x92",
-                                           "\xD9\xA1\xD9\xA2", "1\x01" "2", "\x7f" "12"));
+                         ::testing::Values("12 ", "?", "", " ", "-", "+", "1x", "x1", "1 2", "+-1",
+                                           "--1", "- 1", "\t12", "12\n", "1.0", "1,0", "0x10",
+                                           "2147483648", "-2147483649", "99999999999999999999",
+                                           "\xEF\xBC\x91\xEF\xBC\x92", "\xD9\xA1\xD9\xA2",
+                                           "1\x01"
+                                           "2",
+                                           "\x7f"
+                                           "12"));
 
 TEST(IntegerText, FormatsPlainDecimalThatParsesBack) {
     for (std::int32_t v : {0, 7, 12, 25, -3, std::numeric_limits<std::int32_t>::max(),

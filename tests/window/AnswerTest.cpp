@@ -11,15 +11,16 @@ class AnswerTest : public QObject {
 private slots:
     void textThatIsNoNumberChangesNothing_data() {
         QTest::addColumn<QString>("text");
-        for (const char* text : {"?", "", " ", "-", "+", "1x", "x1", "1 2", "+-1", "--1", "- 1",
-                                 "1.0", "1,0", "0x10", "2147483648", "-2147483649",
-                                 "99999999999999999999"}) {
+        for (const char* text :
+             {"?", "", " ", "-", "+", "1x", "x1", "1 2", "+-1", "--1", "- 1", "1.0", "1,0", "0x10",
+              "2147483648", "-2147483649", "99999999999999999999"}) {
             QTest::newRow(text[0] == '\0' ? "empty" : text) << QString::fromLatin1(text);
         }
         QTest::newRow("fullwidth digits") << QStringLiteral("１２");
         QTest::newRow("Arabic-Indic digits") << QStringLiteral("١٢");
         QTest::newRow("tab before") << QStringLiteral("\t12");
-        QTest::newRow("escape") << QStringLiteral("1\x1b" "2");
+        QTest::newRow("escape") << QStringLiteral("1\x1b"
+                                                  "2");
         QTest::newRow("bell after") << QStringLiteral("12\a");
         QTest::newRow("full length") << QString(32767, QLatin1Char('1'));
         QTest::newRow("longer than the field") << QString(40000, QLatin1Char('7'));

@@ -69,11 +69,19 @@ void FormDriver::answerWrong() {
 
 QSet<QString> FormDriver::visible() const {
     const TForm1& f = *form_;
-    const std::pair<const char*, const QWidget*> elements[] = {
-        {"Image1", f.Image1}, {"Label1", f.Label1}, {"Label2", f.Label2},   {"Lb3", f.Lb3},
-        {"Lb4", f.Lb4},       {"Lb5", f.Lb5},       {"Lb6", f.Lb6},         {"Label3", f.Label3},
-        {"Edit1", f.Edit1},   {"BtStart", f.BtStart}, {"BtStop", f.BtStop}, {"Edit2", f.Edit2},
-        {"RadioGroup1", f.RadioGroup1}};
+    const std::pair<const char*, const QWidget*> elements[] = {{"Image1", f.Image1},
+                                                               {"Label1", f.Label1},
+                                                               {"Label2", f.Label2},
+                                                               {"Lb3", f.Lb3},
+                                                               {"Lb4", f.Lb4},
+                                                               {"Lb5", f.Lb5},
+                                                               {"Lb6", f.Lb6},
+                                                               {"Label3", f.Label3},
+                                                               {"Edit1", f.Edit1},
+                                                               {"BtStart", f.BtStart},
+                                                               {"BtStop", f.BtStop},
+                                                               {"Edit2", f.Edit2},
+                                                               {"RadioGroup1", f.RadioGroup1}};
     QSet<QString> names;
     for (const auto& [name, widget] : elements) {
         if (widget->isVisible()) {

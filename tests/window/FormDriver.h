@@ -4,8 +4,8 @@
 #include "TForm1.h"
 
 #include <QSet>
-#include <QTest>
 #include <QString>
+#include <QTest>
 
 #include <cstdlib>
 #include <memory>

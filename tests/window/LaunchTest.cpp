@@ -24,8 +24,9 @@ private slots:
         QCOMPARE(f.Label1->text(), QStringLiteral("Richtige"));
         QVERIFY(!f.Label3->text().isEmpty());
         QCOMPARE(f.size(), TForm1::kClientSize);
-        QCOMPARE(f.pos(), WindowPlacement::Fit(TForm1::kLaidOut,
-                                               QGuiApplication::primaryScreen()->availableGeometry()));
+        QCOMPARE(f.pos(),
+                 WindowPlacement::Fit(TForm1::kLaidOut,
+                                      QGuiApplication::primaryScreen()->availableGeometry()));
         QCOMPARE(f.State().richtige(), 0);
         QCOMPARE(d.boxes.take(), QStringList());
     }

@@ -33,12 +33,12 @@ private slots:
         TForm1& f = d.form();
         d.press(Qt::Key_Return);
         const std::pair<QWidget*, QRect> laidOut[] = {
-            {f.Image1, {16, 48, 300, 145}},  {f.Label1, {192, 304, 68, 24}},
-            {f.Label2, {80, 16, 56, 24}},    {f.Lb3, {128, 208, 91, 83}},
-            {f.Lb4, {248, 208, 32, 83}},     {f.Lb5, {320, 208, 91, 83}},
-            {f.Lb6, {432, 200, 32, 83}},     {f.Label3, {40, 384, 318, 13}},
-            {f.Edit1, {504, 208, 49, 60}},   {f.BtStart, {48, 312, 75, 25}},
-            {f.BtStop, {296, 312, 75, 25}},  {f.Edit2, {192, 328, 33, 24}},
+            {f.Image1, {16, 48, 300, 145}},      {f.Label1, {192, 304, 68, 24}},
+            {f.Label2, {80, 16, 56, 24}},        {f.Lb3, {128, 208, 91, 83}},
+            {f.Lb4, {248, 208, 32, 83}},         {f.Lb5, {320, 208, 91, 83}},
+            {f.Lb6, {432, 200, 32, 83}},         {f.Label3, {40, 384, 318, 13}},
+            {f.Edit1, {504, 208, 49, 60}},       {f.BtStart, {48, 312, 75, 25}},
+            {f.BtStop, {296, 312, 75, 25}},      {f.Edit2, {192, 328, 33, 24}},
             {f.RadioGroup1, {480, 24, 105, 169}}};
         for (const auto& [widget, box] : laidOut) {
             QCOMPARE(widget->pos(), box.topLeft());
@@ -115,7 +115,8 @@ private slots:
             const auto [first, last] = inkColumns(f.Edit1);
             QVERIFY2(last >= first, qPrintable(text));
             QVERIFY2(first >= 3 && last <= f.Edit1->width() - 4,
-                     qPrintable(QStringLiteral("%1 drawn from %2 to %3").arg(text).arg(first).arg(last)));
+                     qPrintable(
+                         QStringLiteral("%1 drawn from %2 to %3").arg(text).arg(first).arg(last)));
         }
     }
 };

@@ -113,9 +113,11 @@ private slots:
                 QCOMPARE(boxes, QStringList{cannotOpen(folder.path(), "bilder_richtige_25.bmp")});
                 EXPECT_SCREEN(d, Screen::Final);
             } else if (n % 5 == 0) {
-                QCOMPARE(boxes, QStringList{cannotOpen(folder.path(),
-                                                       QStringLiteral("bilder_richtige_%1.bmp")
-                                                           .arg(n, 2, 10, QLatin1Char('0')))});
+                QCOMPARE(
+                    boxes,
+                    QStringList{cannotOpen(
+                        folder.path(),
+                        QStringLiteral("bilder_richtige_%1.bmp").arg(n, 2, 10, QLatin1Char('0')))});
                 EXPECT_SCREEN(d, Screen::Reward);
                 d.click(f.BtStart);
                 QCOMPARE(d.boxes.take(), QStringList{cannotOpen(folder.path(), "09.bmp")});
@@ -139,8 +141,8 @@ private slots:
         QByteArray hugeWithRows = huge + QByteArray(300000, '\x7f');
         QTest::newRow("missing") << "missing" << QByteArray()
                                  << QString::fromLocal8Bit(std::strerror(ENOENT));
-        QTest::newRow("folder named 07.bmp") << "folder" << QByteArray()
-                                             << QString::fromLocal8Bit(std::strerror(EISDIR));
+        QTest::newRow("folder named 07.bmp")
+            << "folder" << QByteArray() << QString::fromLocal8Bit(std::strerror(EISDIR));
         QTest::newRow("empty") << "file" << QByteArray() << QString();
         QTest::newRow("text") << "file" << QByteArray("Hallo, ich bin kein Bild.\n") << QString();
         QTest::newRow("PNG under a .bmp name")
@@ -166,9 +168,10 @@ private slots:
         const long before = residentKiB();
         startLevelSeven(d);
         const QString expected =
-            reason.isEmpty() ? QStringLiteral("Bitmap ist ungültig")
-                             : QStringLiteral("Datei %1/bilder/07.bmp kann nicht geöffnet werden. %2")
-                                   .arg(folder.path(), reason);
+            reason.isEmpty()
+                ? QStringLiteral("Bitmap ist ungültig")
+                : QStringLiteral("Datei %1/bilder/07.bmp kann nicht geöffnet werden. %2")
+                      .arg(folder.path(), reason);
         QCOMPARE(d.boxes.take(), QStringList{expected});
         EXPECT_SCREEN(d, Screen::Task);
         QCOMPARE(d.form().Lb3->text(), QStringLiteral("7"));
@@ -189,9 +192,10 @@ private slots:
         FormDriver d;
         d.boxes.take();
         startLevelSeven(d);
-        QCOMPARE(d.boxes.take(),
-                 QStringList{QStringLiteral("Datei %1/bilder/07.bmp kann nicht geöffnet werden. %2")
-                                 .arg(folder.path(), QString::fromLocal8Bit(std::strerror(EACCES)))});
+        QCOMPARE(
+            d.boxes.take(),
+            QStringList{QStringLiteral("Datei %1/bilder/07.bmp kann nicht geöffnet werden. %2")
+                            .arg(folder.path(), QString::fromLocal8Bit(std::strerror(EACCES)))});
         EXPECT_SCREEN(d, Screen::Task);
     }
 
@@ -203,7 +207,8 @@ private slots:
         d.boxes.take();
         startLevelSeven(d);
         QCOMPARE(d.boxes.take(), QStringList());
-        const QImage shown = d.form().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            d.form().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), QSize(300, 145));
         QCOMPARE(shown, picture.copy(100, 77, 300, 145));
     }
@@ -215,7 +220,8 @@ private slots:
         FormDriver d;
         d.boxes.take();
         startLevelSeven(d);
-        const QImage shown = d.form().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            d.form().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.copy(100, 50, 100, 45), picture);
         const QColor background = d.form().palette().color(QPalette::Window);
         QCOMPARE(shown.pixelColor(99, 72), background);

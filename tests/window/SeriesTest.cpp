@@ -60,13 +60,20 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("counts");
-        QTest::newRow("plain") << "" << "" << int(Qt::Key_Return) << true;
-        QTest::newRow("keypad Enter") << "" << "" << int(Qt::Key_Enter) << true;
-        QTest::newRow("blank before") << " " << "" << int(Qt::Key_Return) << true;
-        QTest::newRow("plus sign") << "+" << "" << int(Qt::Key_Return) << true;
-        QTest::newRow("leading zero") << "0" << "" << int(Qt::Key_Return) << true;
-        QTest::newRow("blank after") << "" << " " << int(Qt::Key_Return) << false;
-        QTest::newRow("letter after") << "" << "a" << int(Qt::Key_Return) << false;
+        QTest::newRow("plain") << ""
+                               << "" << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter") << ""
+                                      << "" << int(Qt::Key_Enter) << true;
+        QTest::newRow("blank before") << " "
+                                      << "" << int(Qt::Key_Return) << true;
+        QTest::newRow("plus sign") << "+"
+                                   << "" << int(Qt::Key_Return) << true;
+        QTest::newRow("leading zero") << "0"
+                                      << "" << int(Qt::Key_Return) << true;
+        QTest::newRow("blank after") << ""
+                                     << " " << int(Qt::Key_Return) << false;
+        QTest::newRow("letter after") << ""
+                                      << "a" << int(Qt::Key_Return) << false;
     }
     void answerTexts() {
         QFETCH(QString, prefix);

@@ -45,7 +45,7 @@ private slots:
                 } else if (roll < 70) {
                     d.answerRight();
                     ++count;
-                    screen = count == 25 ? Screen::Final
+                    screen = count == 25      ? Screen::Final
                              : count % 5 == 0 ? Screen::Reward
                                               : Screen::Task;
                 } else if (roll < 90) {
