@@ -199,9 +199,21 @@ private slots:
         EXPECT_SCREEN(d, Screen::Task);
     }
 
-    void aLargePictureShowsItsMiddleInTheSmallBox() {
+    // A picture keeps its own size, centred in the box: a larger one shows
+    // its middle, a smaller one has the window's background around it.
+    void aPictureIsCentredAndNeverScaled_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("placed"); // where the picture's corner lands in the box
+        QTest::newRow("500 x 300, its middle") << QSize(500, 300) << QPoint(-100, -77);
+        QTest::newRow("100 x 45, centred") << QSize(100, 45) << QPoint(100, 50);
+        QTest::newRow("exactly the box") << QSize(300, 145) << QPoint(0, 0);
+        QTest::newRow("one pixel wider and higher") << QSize(301, 146) << QPoint(0, 0);
+    }
+    void aPictureIsCentredAndNeverScaled() {
+        QFETCH(QSize, size);
+        QFETCH(QPoint, placed);
         InFolder folder;
-        const QImage picture = numberedImage(500, 300);
+        const QImage picture = numberedImage(size.width(), size.height());
         folder.writeImage("07.bmp", picture, "BMP");
         FormDriver d;
         d.boxes.take();
@@ -209,23 +221,10 @@ private slots:
         QCOMPARE(d.boxes.take(), QStringList());
         const QImage shown =
             d.form().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.size(), QSize(300, 145));
-        QCOMPARE(shown, picture.copy(100, 77, 300, 145));
-    }
-
-    void aSmallPictureIsCentredUnscaled() {
-        InFolder folder;
-        const QImage picture = numberedImage(100, 45);
-        folder.writeImage("07.bmp", picture, "BMP");
-        FormDriver d;
-        d.boxes.take();
-        startLevelSeven(d);
-        const QImage shown =
-            d.form().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.copy(100, 50, 100, 45), picture);
-        const QColor background = d.form().palette().color(QPalette::Window);
-        QCOMPARE(shown.pixelColor(99, 72), background);
-        QCOMPARE(shown.pixelColor(200, 72), background);
+        QImage expected(TForm1::kSmallBox, QImage::Format_RGB32);
+        expected.fill(d.form().palette().color(QPalette::Window));
+        QPainter(&expected).drawImage(placed, picture);
+        QCOMPARE(shown, expected);
     }
 };
 
