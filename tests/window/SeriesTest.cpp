@@ -60,20 +60,18 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("counts");
-        QTest::newRow("plain") << ""
-                               << "" << int(Qt::Key_Return) << true;
-        QTest::newRow("keypad Enter") << ""
-                                      << "" << int(Qt::Key_Enter) << true;
-        QTest::newRow("blank before") << " "
-                                      << "" << int(Qt::Key_Return) << true;
-        QTest::newRow("plus sign") << "+"
-                                   << "" << int(Qt::Key_Return) << true;
-        QTest::newRow("leading zero") << "0"
-                                      << "" << int(Qt::Key_Return) << true;
-        QTest::newRow("blank after") << ""
-                                     << " " << int(Qt::Key_Return) << false;
-        QTest::newRow("letter after") << ""
-                                      << "a" << int(Qt::Key_Return) << false;
+        const auto row = [](const char* name, const char* prefix, const char* suffix, Qt::Key key,
+                            bool counts) {
+            QTest::newRow(name) << QString::fromLatin1(prefix) << QString::fromLatin1(suffix)
+                                << int(key) << counts;
+        };
+        row("plain", "", "", Qt::Key_Return, true);
+        row("keypad Enter", "", "", Qt::Key_Enter, true);
+        row("blank before", " ", "", Qt::Key_Return, true);
+        row("plus sign", "+", "", Qt::Key_Return, true);
+        row("leading zero", "0", "", Qt::Key_Return, true);
+        row("blank after", "", " ", Qt::Key_Return, false);
+        row("letter after", "", "a", Qt::Key_Return, false);
     }
     void answerTexts() {
         QFETCH(QString, prefix);
