@@ -7,4 +7,7 @@
 class PictureError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+
+    // What the user reads for anything that opens but is no usable bitmap.
+    static constexpr const char* kInvalid = "Bitmap ist ungültig";
 };

@@ -2,19 +2,13 @@
 
 #include "BitmapHeader.h"
 #include "PictureError.h"
+#include "PictureFile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
-#include <cerrno>
-#include <cstring>
-
-namespace {
-const char* const kInvalid = "Bitmap ist ungültig";
-} // namespace
+#include <unistd.h>
 
 TImage::TImage(QWidget* parent, int left, int top, int width, int height) : QWidget(parent) {
     setGeometry(left, top, width, height);
@@ -25,27 +19,21 @@ void TImage::SetSize(int width, int height) {
 }
 
 void TImage::LoadFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString full = QDir::cleanPath(QDir::current().absoluteFilePath(path));
-        // Qt words a folder in its own English; the system's text matches
-        // every other reason, in the user's language.
-        const QString reason = QFileInfo(path).isDir()
-                                   ? QString::fromLocal8Bit(std::strerror(EISDIR))
-                                   : file.errorString();
-        throw PictureError(QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
-                               .arg(full, reason)
-                               .toStdString());
+    const int fd = PictureFile::Open(path);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw PictureError(PictureError::kInvalid);
     }
     if (!BitmapHeader::Complete(file.peek(BitmapHeader::kBytesNeeded), file.size())) {
-        throw PictureError(kInvalid);
+        throw PictureError(PictureError::kInvalid);
     }
     // The format is fixed: other picture data under a .bmp name is no bitmap.
     QImageReader reader(&file, "bmp");
     reader.setAutoTransform(false);
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
-        throw PictureError(kInvalid);
+        throw PictureError(PictureError::kInvalid);
     }
     picture_ = std::move(image);
     update();

@@ -1,9 +1,12 @@
+#include "FatalMessages.h"
 #include "TForm1.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    FatalMessages::Install();
     QApplication app(argc, argv);
+    FatalMessages::GuiStarted();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
     TForm1 Form1;

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -151,6 +152,10 @@ private slots:
         QTest::newRow("cut in half") << "file" << bmp.left(bmp.size() / 2) << QString();
         QTest::newRow("one byte short") << "file" << bmp.left(bmp.size() - 1) << QString();
         QTest::newRow("claims 30000 x 30000") << "file" << hugeWithRows << QString();
+        // Opening a FIFO waits for a writer: the window would freeze for good.
+        QTest::newRow("FIFO") << "fifo" << QByteArray() << QString();
+        QTest::newRow("link to a FIFO") << "link to fifo" << QByteArray() << QString();
+        QTest::newRow("device") << "device" << QByteArray() << QString();
     }
     void aBadPictureIsReportedAndTheTaskStillShows() {
         QFETCH(QString, kind);
@@ -162,6 +167,13 @@ private slots:
             folder.write("07.bmp", bytes);
         } else if (kind == "folder") {
             QDir().mkpath(QStringLiteral("bilder/07.bmp"));
+        } else if (kind == "fifo") {
+            QCOMPARE(mkfifo("bilder/07.bmp", 0644), 0);
+        } else if (kind == "link to fifo") {
+            QCOMPARE(mkfifo("bilder/pipe", 0644), 0);
+            QVERIFY(QFile::link(QStringLiteral("pipe"), QStringLiteral("bilder/07.bmp")));
+        } else if (kind == "device") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("bilder/07.bmp")));
         }
         FormDriver d;
         QCOMPARE(d.form().Image1->Picture().size(), QSize(400, 220));
@@ -180,6 +192,28 @@ private slots:
         // The program goes on: the next task is judged as usual.
         d.answerRight();
         QCOMPARE(d.form().Edit2->text(), QStringLiteral("1"));
+    }
+
+    // Found at launch the FIFO must not keep the window from opening.
+    void aFifoAsStartPictureIsReportedAtOnce() {
+        InFolder folder;
+        QCOMPARE(mkfifo("bilder/bild_start.bmp", 0644), 0);
+        FormDriver d;
+        QCOMPARE(d.boxes.take(), QStringList{QStringLiteral("Bitmap ist ungültig")});
+        EXPECT_SCREEN(d, Screen::Start);
+        QVERIFY(d.form().isVisible());
+    }
+
+    // A link is followed: a good picture behind it shows as if it stood there.
+    void aLinkToAPictureShowsIt() {
+        InFolder folder;
+        folder.writeImage("bild7.bmp", numberedImage(300, 145), "BMP");
+        QVERIFY(QFile::link(QStringLiteral("bild7.bmp"), QStringLiteral("bilder/07.bmp")));
+        FormDriver d;
+        d.boxes.take();
+        startLevelSeven(d);
+        QCOMPARE(d.boxes.take(), QStringList());
+        QCOMPARE(d.form().Image1->Picture().size(), TForm1::kSmallBox);
     }
 
     void anUnreadablePictureIsReported() {

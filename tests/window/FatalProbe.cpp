@@ -1,0 +1,13 @@
+// Meets a fatal Qt message after a clean start, as the program would.
+#include "FatalMessages.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    FatalMessages::Install();
+    QApplication app(argc, argv);
+    FatalMessages::GuiStarted();
+    qWarning("a warning after the start still reaches stderr");
+    qFatal("probe of a fatal message");
+    return 0;
+}

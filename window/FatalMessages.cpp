@@ -1,0 +1,85 @@
+#include "FatalMessages.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+QtMessageHandler previous = nullptr;
+bool starting = false;
+// Qt's own warnings while it looks for a display are English and, when no
+// display is found, say nothing the German message does not; they are
+// passed on only once the window system has answered.
+QList<std::pair<QtMsgType, QString>> held;
+QMessageLogContext noContext;
+
+QString environment(const char* name) {
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+
+[[noreturn]] void end(const QString& message) {
+    std::fputs(message.toLocal8Bit().constData(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    std::_Exit(FatalMessages::kExitCode);
+}
+
+void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        end(starting
+                ? FatalMessages::NoDisplay(environment("QT_QPA_PLATFORM"), environment("DISPLAY"),
+                                           environment("WAYLAND_DISPLAY"))
+                : FatalMessages::Fatal(text));
+    }
+    if (starting) {
+        held.append({type, text});
+        return;
+    }
+    previous(type, context, text);
+}
+} // namespace
+
+void FatalMessages::Install() {
+    starting = true;
+    previous = qInstallMessageHandler(handle);
+}
+
+void FatalMessages::GuiStarted() {
+    starting = false;
+    for (const auto& [type, text] : std::exchange(held, {})) {
+        previous(type, noContext, text);
+    }
+}
+
+QString FatalMessages::NoDisplay(const QString& platform, const QString& display,
+                                 const QString& wayland) {
+    const QString start = QStringLiteral("Addition 10-er Übergang kann nicht starten: ");
+    const QString name = platform.section(QLatin1Char(':'), 0, 0);
+    if (!name.isEmpty() && !name.startsWith(QLatin1String("xcb")) &&
+        !name.startsWith(QLatin1String("wayland"))) {
+        return start + QStringLiteral("Die Anzeige-Schnittstelle „%1“ aus QT_QPA_PLATFORM "
+                                      "ist nicht verfügbar.")
+                           .arg(name);
+    }
+    if (display.isEmpty() && wayland.isEmpty()) {
+        return start + QStringLiteral("Es wurde keine grafische Anzeige gefunden, weder DISPLAY "
+                                      "noch WAYLAND_DISPLAY ist gesetzt. Bitte in einer "
+                                      "grafischen Sitzung starten.");
+    }
+    QStringList tried;
+    if (!display.isEmpty()) {
+        tried << QStringLiteral("DISPLAY=„%1“").arg(display);
+    }
+    if (!wayland.isEmpty()) {
+        tried << QStringLiteral("WAYLAND_DISPLAY=„%1“").arg(wayland);
+    }
+    return start + QStringLiteral("Es wurde keine grafische Anzeige gefunden, %1 antwortet nicht.")
+                       .arg(tried.join(QStringLiteral(" und ")));
+}
+
+QString FatalMessages::Fatal(const QString& detail) {
+    return QStringLiteral("Addition 10-er Übergang wurde wegen eines schweren Fehlers beendet: %1")
+        .arg(detail);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Qt ends the process with an abort (and a core file) on a fatal message,
+// after an English text that, for a missing display, tells the user to
+// reinstall. These end it with a German message on stderr and exit code 1.
+class FatalMessages {
+public:
+    static constexpr int kExitCode = 1;
+
+    // Before the application object: its start-up is what meets a missing display.
+    static void Install();
+    // Once the window system answered; what is fatal now is no display problem.
+    static void GuiStarted();
+
+    // The message for a window system that could not be reached, from
+    // QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY as they were set.
+    static QString NoDisplay(const QString& platform, const QString& display,
+                             const QString& wayland);
+    static QString Fatal(const QString& detail);
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Opens a picture for reading without ever waiting: only a regular file (a
+// link is followed) is handed on. A FIFO would block the window until some
+// other program wrote to it, and a device or socket is no picture either.
+class PictureFile {
+public:
+    // Returns an open, read-only descriptor that the caller owns. Throws
+    // PictureError with the message the user sees: the file-open message
+    // with the system's reason, or "Bitmap ist ungültig".
+    static int Open(const QString& path);
+
+    // The absolute path the program looked for, as the messages name it.
+    static QString FullPath(const QString& path);
+};
