@@ -32,6 +32,11 @@ void GeneralErrorHandler::Report(const QString& message) {
     }
 }
 
+bool GeneralErrorHandler::Idle() {
+    const GeneralErrorHandler& self = instance();
+    return self.pending_.isEmpty() && !self.scheduled_ && !self.showing_;
+}
+
 namespace {
 // The box belongs over the program's window even where no window manager
 // has made that window the active one.

@@ -15,6 +15,8 @@ public:
     // Runs `handler`; whatever it throws is reported, never passed on.
     static void Guard(const std::function<void()>& handler);
     static void Report(const QString& message);
+    // No failure waits to be shown and no box is open.
+    static bool Idle();
 
 private:
     GeneralErrorHandler() = default;

@@ -6,6 +6,38 @@
 
 TEdit::TEdit(QWidget* parent, QRect geometry) : QLineEdit(parent) {
     setGeometry(geometry);
+    connect(this, &QLineEdit::textEdited, this, [this] { holdSelection_ = false; });
+}
+
+void TEdit::SelectAll() {
+    selectAll();
+    holdSelection_ = true;
+}
+
+void TEdit::keepWholeSelected() {
+    if (holdSelection_) {
+        selectAll();
+    }
+}
+
+void TEdit::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    keepWholeSelected();
+}
+
+void TEdit::mouseMoveEvent(QMouseEvent* event) {
+    QLineEdit::mouseMoveEvent(event);
+    keepWholeSelected();
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    keepWholeSelected();
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    keepWholeSelected();
 }
 
 void TEdit::SetFontColor(QColor color) {

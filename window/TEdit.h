@@ -16,6 +16,11 @@ public:
     QColor FontColor() const;
     void SetBackground(QColor color);
 
+    // Selects the whole text and keeps it whole under the mouse until the
+    // user edits it: a click into a field that asks "?" must not leave the
+    // "?" standing beside the digits typed next.
+    void SelectAll();
+
     // Keeps each of `samples` whole inside the field, narrowing the font's
     // glyphs (never their height) only as far as needed. Measured when the
     // field is first shown, so the font is not loaded before it is needed.
@@ -24,8 +29,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void fit();
+    void keepWholeSelected();
+
     QStringList samples_;
+    bool holdSelection_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "ClockRandom.h"
 #include "GeneralErrorHandler.h"
+#include "GermanTexts.h"
 #include "IntegerText.h"
 #include "Level.h"
 #include "Look.h"
@@ -11,10 +12,13 @@
 #include <QIcon>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
+const QString kStartDescription = QStringLiteral("Startbild");
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -41,6 +45,7 @@ QStringList twoDigitSamples() {
 TForm1::TForm1(std::unique_ptr<RandomSource> random)
     : random_(random ? std::move(random) : std::make_unique<ClockRandom>()), exercise_(*random_) {
     Look::Apply();
+    GermanTexts::Install();
     setFont(Look::Font(Look::kSans, 11));
     resize(kClientSize);
     setWindowIcon(QIcon(QStringLiteral(":/fenster.png")));
@@ -84,6 +89,9 @@ void TForm1::createElements() {
     Edit1 = new TEdit(this, {504, 208, 49, 60});
     Edit1->setFont(Look::Font(Look::kDigits, 40, true));
     Edit1->SetBackground(kYellow);
+    // Black from the start: on a dark desktop the system's text colour
+    // would be light, and unreadable on the yellow field.
+    Edit1->SetFontColor(kBlack);
     // One or two digits sit in the middle of the box, where the eye expects the answer.
     Edit1->setAlignment(Qt::AlignCenter);
     Edit1->FitText(twoDigitSamples());
@@ -119,14 +127,42 @@ void TForm1::createElements() {
         setTabOrder(i == 0 ? static_cast<QWidget*>(Edit2) : RadioGroup1->Item(i - 1),
                     RadioGroup1->Item(i));
     }
+    nameElements();
+    // The focus frame is drawn only once the keyboard has moved the focus;
+    // at launch, too, an adult should see that Enter presses the button.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     BtStart->setFocus();
+}
+
+void TForm1::nameElements() {
+    const std::pair<QWidget*, const char*> names[] = {{Image1, "Image1"},
+                                                      {Label1, "Label1"},
+                                                      {Label2, "Label2"},
+                                                      {Lb3, "Lb3"},
+                                                      {Lb4, "Lb4"},
+                                                      {Lb5, "Lb5"},
+                                                      {Lb6, "Lb6"},
+                                                      {Label3, "Label3"},
+                                                      {Edit1, "Edit1"},
+                                                      {BtStart, "BtStart"},
+                                                      {BtStop, "BtStop"},
+                                                      {Edit2, "Edit2"},
+                                                      {RadioGroup1, "RadioGroup1"}};
+    for (const auto& [element, name] : names) {
+        element->setObjectName(QLatin1String(name));
+    }
+    // What a screen reader says; the buttons, labels and the level choice
+    // are named by their own captions.
+    Image1->setAccessibleName(QStringLiteral("Bild"));
+    Edit1->setAccessibleName(QStringLiteral("Antwort"));
+    Edit2->setAccessibleName(QStringLiteral("Richtige"));
 }
 
 void TForm1::FormCreate() {
     setWindowTitle(QStringLiteral(" Addition 10-er Übergang : Auswahl"));
     Label2->SetCaption(QStringLiteral("Wie viele innen, wie viele außen?"));
     bild_dateien = PicturePaths::quantityPictures();
-    showPicture(PicturePaths::startPicture());
+    showPicture(PicturePaths::startPicture(), kStartDescription);
     exercise_.resetCount();
 }
 
@@ -139,36 +175,14 @@ void TForm1::Edit1KeyPress(QChar key) {
 void TForm1::BtStartClick() {
     RadioGroup1->hide();
     random_->reseed();
-    setBox(kSmallBox);
-    Label1->show();
-    Label2->show();
-    showTaskElements(true);
-    Edit2->show();
-    BtStop->show();
-    BtStart->hide();
-    Edit1->show();
-    Edit1->setFocus();
-    get_bild_nr();
-    Zahlen_Anzeigen();
-    Edit1->setText(QStringLiteral("?"));
-    Edit1->selectAll();
+    showTaskScreen();
+    askNewTask();
     Edit2->setText(fromUtf8(IntegerText::format(exercise_.richtige())));
 }
 
 void TForm1::BtStopClick() {
-    setBox(kLargeBox);
-    showPicture(PicturePaths::startPicture());
-    BtStart->setText(QStringLiteral("Start"));
-    BtStart->show();
-    Label1->hide();
-    showTaskElements(false);
-    Edit2->hide();
-    BtStop->hide();
-    Edit1->hide();
-    RadioGroup1->show();
+    showStartScreen();
     exercise_.resetCount();
-    // Back to the start screen as at launch, where Enter starts a series.
-    BtStart->setFocus();
 }
 
 void TForm1::get_bild_nr() {
@@ -176,51 +190,92 @@ void TForm1::get_bild_nr() {
 }
 
 void TForm1::Zahlen_Anzeigen() {
-    showPicture(bild_dateien.at(static_cast<std::size_t>(exercise_.bild_nr())));
-    Lb3->SetCaption(fromUtf8(IntegerText::format(exercise_.summand_1())));
-    Lb5->SetCaption(fromUtf8(IntegerText::format(exercise_.summand_2())));
+    const int shown = exercise_.bild_nr();
+    showPicture(bild_dateien.at(static_cast<std::size_t>(shown)),
+                QStringLiteral("%1 Plättchen im Zehnerfeld").arg(shown));
+    const QString first = fromUtf8(IntegerText::format(exercise_.summand_1()));
+    const QString second = fromUtf8(IntegerText::format(exercise_.summand_2()));
+    Lb3->SetCaption(first);
+    Lb5->SetCaption(second);
+    // The large digits read as one sentence where the answer is typed.
+    Edit1->setAccessibleDescription(QStringLiteral("%1 plus %2 gleich").arg(first, second));
 }
 
 void TForm1::Eingabe_zahl() {
     const Verdict verdict = exercise_.judge(Edit1->text().toStdString());
-    if (verdict.kind == Verdict::Kind::Wrong) {
+    switch (verdict.kind) {
+    case Verdict::Kind::Wrong:
         Edit1->clear();
         Edit1->SetFontColor(kRed);
         return;
-    }
-    Edit2->setText(fromUtf8(IntegerText::format(verdict.count)));
-    switch (verdict.kind) {
-    case Verdict::Kind::StageEnd:
-        setBox(kLargeBox);
-        showPicture(verdict.picture);
-        parkFocus();
-        Edit1->hide();
-        BtStart->setText(QStringLiteral("Weiter"));
-        BtStart->show();
-        showTaskElements(false);
-        break;
-    case Verdict::Kind::SeriesEnd:
-        setBox(kLargeBox);
-        showPicture(verdict.picture);
-        BtStart->setText(QStringLiteral("Start"));
-        BtStart->show();
-        parkFocus();
-        for (QWidget* element : {static_cast<QWidget*>(BtStop), static_cast<QWidget*>(Label1),
-                                 static_cast<QWidget*>(Label2), static_cast<QWidget*>(Edit1),
-                                 static_cast<QWidget*>(Edit2)}) {
-            element->hide();
-        }
-        showTaskElements(false);
-        break;
-    default:
-        setBox(kSmallBox);
-        get_bild_nr();
-        Zahlen_Anzeigen();
+    case Verdict::Kind::NextTask:
+        Edit2->setText(fromUtf8(IntegerText::format(verdict.count)));
+        showTaskScreen();
+        askNewTask();
         Edit1->SetFontColor(kBlack);
-        Edit1->setFocus();
-        Edit1->setText(QStringLiteral("?"));
-        Edit1->selectAll();
-        break;
+        return;
+    case Verdict::Kind::StageEnd:
+        Edit2->setText(fromUtf8(IntegerText::format(verdict.count)));
+        showRewardScreen(verdict);
+        return;
+    case Verdict::Kind::SeriesEnd:
+        Edit2->setText(fromUtf8(IntegerText::format(verdict.count)));
+        showFinalScreen(verdict);
+        return;
+    }
+}
+
+void TForm1::showStartScreen() {
+    setBox(kLargeBox);
+    showPicture(PicturePaths::startPicture(), kStartDescription);
+    BtStart->setText(QStringLiteral("Start"));
+    // The question line stays from the series; it is gone only at launch
+    // and after the series end.
+    showOnly({BtStart, RadioGroup1, Label2});
+    // As at launch, Enter starts the next series.
+    BtStart->setFocus();
+}
+
+void TForm1::showTaskScreen() {
+    setBox(kSmallBox);
+    showOnly({Label1, Label2, Lb3, Lb4, Lb5, Lb6, Edit2, BtStop, Edit1});
+    Edit1->setFocus();
+}
+
+void TForm1::askNewTask() {
+    get_bild_nr();
+    Zahlen_Anzeigen();
+    Edit1->setText(QStringLiteral("?"));
+    Edit1->SelectAll();
+}
+
+void TForm1::showRewardScreen(const Verdict& verdict) {
+    setBox(kLargeBox);
+    showPicture(verdict.picture,
+                QStringLiteral("Belohnung für %1 richtige Antworten").arg(verdict.count));
+    BtStart->setText(QStringLiteral("Weiter"));
+    showOnly({BtStart, BtStop, Label1, Label2, Edit2});
+}
+
+void TForm1::showFinalScreen(const Verdict& verdict) {
+    setBox(kLargeBox);
+    showPicture(verdict.picture,
+                QStringLiteral("Pokal für %1 richtige Antworten").arg(verdict.count));
+    BtStart->setText(QStringLiteral("Start"));
+    showOnly({BtStart});
+}
+
+void TForm1::showOnly(std::initializer_list<QWidget*> shown) {
+    if (Edit1->hasFocus() && std::find(shown.begin(), shown.end(), Edit1) == shown.end()) {
+        parkFocus();
+    }
+    for (QWidget* element :
+         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Lb3),
+          static_cast<QWidget*>(Lb4), static_cast<QWidget*>(Lb5), static_cast<QWidget*>(Lb6),
+          static_cast<QWidget*>(Edit1), static_cast<QWidget*>(BtStart),
+          static_cast<QWidget*>(BtStop), static_cast<QWidget*>(Edit2),
+          static_cast<QWidget*>(RadioGroup1)}) {
+        element->setVisible(std::find(shown.begin(), shown.end(), element) != shown.end());
     }
 }
 
@@ -228,21 +283,17 @@ void TForm1::setBox(QSize size) {
     Image1->SetSize(size.width(), size.height());
 }
 
-void TForm1::showPicture(const std::string& path) {
+void TForm1::showPicture(const std::string& path, const QString& description) {
     // A picture that cannot be read is reported, and the screen goes on to
     // what it would show with the picture: the task, the count and the
     // buttons must never lag behind a missing file.
     try {
         Image1->LoadFromFile(fromUtf8(path));
+        Image1->setAccessibleDescription(description);
     } catch (const std::exception& e) {
         Image1->Clear();
+        Image1->setAccessibleDescription(QStringLiteral("Kein Bild"));
         GeneralErrorHandler::Report(QString::fromStdString(e.what()));
-    }
-}
-
-void TForm1::showTaskElements(bool visible) {
-    for (TLabel* label : {Lb3, Lb4, Lb5, Lb6}) {
-        label->setVisible(visible);
     }
 }
 

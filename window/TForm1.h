@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 
 // The program's one window: the level choice, the task in large digits, the
@@ -56,9 +57,20 @@ public:
 
 private:
     void createElements();
+    void nameElements();
+
+    // The screens of a series: each sets the box and its picture and shows
+    // exactly its own elements (Image1 and Label3 stand on every screen).
+    void showStartScreen();
+    void showTaskScreen();
+    void showRewardScreen(const Verdict& verdict);
+    void showFinalScreen(const Verdict& verdict);
+    void showOnly(std::initializer_list<QWidget*> shown);
+    // A new task on the task screen, with "?" selected in the answer field.
+    void askNewTask();
+
     void setBox(QSize size);
-    void showPicture(const std::string& path);
-    void showTaskElements(bool visible);
+    void showPicture(const std::string& path, const QString& description);
     void parkFocus();
 
     std::unique_ptr<RandomSource> random_;

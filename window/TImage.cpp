@@ -4,13 +4,26 @@
 #include "PictureError.h"
 #include "PictureFile.h"
 
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
 #include <unistd.h>
 
+namespace {
+// A screen reader announces the box as a picture, not as an empty panel.
+QAccessibleInterface* pictureRole(const QString&, QObject* object) {
+    if (auto* box = dynamic_cast<TImage*>(object)) {
+        return new QAccessibleWidget(box, QAccessible::Graphic);
+    }
+    return nullptr;
+}
+} // namespace
+
 TImage::TImage(QWidget* parent, int left, int top, int width, int height) : QWidget(parent) {
+    static const bool roleKnown = (QAccessible::installFactory(pictureRole), true);
+    Q_UNUSED(roleKnown);
     setGeometry(left, top, width, height);
 }
 

@@ -1,7 +1,10 @@
 #include "BoxCatcher.h"
 
+#include "GeneralErrorHandler.h"
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 
 BoxCatcher::BoxCatcher() {
     timer_.setInterval(1);
@@ -28,10 +31,10 @@ void BoxCatcher::closeModal() {
 
 void BoxCatcher::settle() {
     // A box is posted to the event loop; a turn of it shows the box, and
-    // the timer closes it inside the box's own loop.
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
+    // the timer closes it inside the box's own loop. Posted events of the
+    // last action are delivered first, whether or not they lead to a box.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QTRY_VERIFY(GeneralErrorHandler::Idle() && QApplication::activeModalWidget() == nullptr);
 }
 
 QStringList BoxCatcher::take() {

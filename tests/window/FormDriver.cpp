@@ -68,24 +68,10 @@ void FormDriver::answerWrong() {
 }
 
 QSet<QString> FormDriver::visible() const {
-    const TForm1& f = *form_;
-    const std::pair<const char*, const QWidget*> elements[] = {{"Image1", f.Image1},
-                                                               {"Label1", f.Label1},
-                                                               {"Label2", f.Label2},
-                                                               {"Lb3", f.Lb3},
-                                                               {"Lb4", f.Lb4},
-                                                               {"Lb5", f.Lb5},
-                                                               {"Lb6", f.Lb6},
-                                                               {"Label3", f.Label3},
-                                                               {"Edit1", f.Edit1},
-                                                               {"BtStart", f.BtStart},
-                                                               {"BtStop", f.BtStop},
-                                                               {"Edit2", f.Edit2},
-                                                               {"RadioGroup1", f.RadioGroup1}};
     QSet<QString> names;
-    for (const auto& [name, widget] : elements) {
-        if (widget->isVisible()) {
-            names.insert(QString::fromLatin1(name));
+    for (const QWidget* element : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (element->isVisible()) {
+            names.insert(element->objectName());
         }
     }
     return names;
@@ -96,7 +82,11 @@ void expectScreen(FormDriver& driver, Screen screen) {
     const QSet<QString> task{"Image1", "Label3", "Label1", "Label2", "Lb3",   "Lb4",
                              "Lb5",    "Lb6",    "Edit1",  "Edit2",  "BtStop"};
     QSet<QString> expected;
-    QSize box = TForm1::kLargeBox;
+    // The layout's own numbers, not the program's: a wrong box size in the
+    // program must show here.
+    const QSize large(400, 220);
+    const QSize small(300, 145);
+    QSize box = large;
     QString button = QStringLiteral("Start");
     switch (screen) {
     case Screen::Start:
@@ -107,7 +97,7 @@ void expectScreen(FormDriver& driver, Screen screen) {
         break;
     case Screen::Task:
         expected = task;
-        box = TForm1::kSmallBox;
+        box = small;
         button = QStringLiteral("Weiter|Start");
         break;
     case Screen::Reward:

@@ -23,9 +23,9 @@ private slots:
         QCOMPARE(f.Label2->text(), QStringLiteral("Wie viele innen, wie viele außen?"));
         QCOMPARE(f.Label1->text(), QStringLiteral("Richtige"));
         QVERIFY(!f.Label3->text().isEmpty());
-        QCOMPARE(f.size(), TForm1::kClientSize);
+        QCOMPARE(f.size(), QSize(595, 413));
         QCOMPARE(f.pos(),
-                 WindowPlacement::Fit(TForm1::kLaidOut,
+                 WindowPlacement::Fit(QRect(955, 356, 603, 440),
                                       QGuiApplication::primaryScreen()->availableGeometry()));
         QCOMPARE(f.State().richtige(), 0);
         QCOMPARE(d.boxes.take(), QStringList());
@@ -78,7 +78,7 @@ private slots:
     void opensAtItsPlaceOrMovedJustOntoTheScreen() {
         QFETCH(QRect, available);
         QFETCH(QPoint, expected);
-        QCOMPARE(WindowPlacement::Fit(TForm1::kLaidOut, available), expected);
+        QCOMPARE(WindowPlacement::Fit(QRect(955, 356, 603, 440), available), expected);
     }
 };
 

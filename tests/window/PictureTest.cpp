@@ -213,7 +213,7 @@ private slots:
         d.boxes.take();
         startLevelSeven(d);
         QCOMPARE(d.boxes.take(), QStringList());
-        QCOMPARE(d.form().Image1->Picture().size(), TForm1::kSmallBox);
+        QCOMPARE(d.form().Image1->Picture().size(), QSize(300, 145));
     }
 
     void anUnreadablePictureIsReported() {
@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(d.boxes.take(), QStringList());
         const QImage shown =
             d.form().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QImage expected(TForm1::kSmallBox, QImage::Format_RGB32);
+        QImage expected(QSize(300, 145), QImage::Format_RGB32);
         expected.fill(d.form().palette().color(QPalette::Window));
         QPainter(&expected).drawImage(placed, picture);
         QCOMPARE(shown, expected);

@@ -1,0 +1,10 @@
+#pragma once
+
+// Qt's own texts (the answer field's context menu, the buttons of a message
+// box) in German like the rest of the window, whatever the desktop's locale.
+class GermanTexts {
+public:
+    // Safe to call more than once; without Qt's translations installed the
+    // texts stay as Qt wrote them.
+    static void Install();
+};
