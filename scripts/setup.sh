@@ -10,6 +10,9 @@ packages=("$@"
     desktop-file-utils appstream
     # The stand-ins for the window's fonts; tests measure text with them.
     fonts-dejavu-core fonts-sil-andika
+    # Qt's own texts in German, and the system's reasons in German for the
+    # test that runs under a German locale.
+    qt6-translations-l10n locales libc-l10n
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -19,4 +22,11 @@ if ((${#missing[@]})); then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The German locale that the tests of the system's reasons run under.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+    sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
+    locale-gen >/dev/null
 fi

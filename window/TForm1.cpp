@@ -128,9 +128,6 @@ void TForm1::createElements() {
                     RadioGroup1->Item(i));
     }
     nameElements();
-    // The focus frame is drawn only once the keyboard has moved the focus;
-    // at launch, too, an adult should see that Enter presses the button.
-    setAttribute(Qt::WA_KeyboardFocusChange);
     BtStart->setFocus();
 }
 
@@ -234,6 +231,20 @@ void TForm1::showStartScreen() {
     showOnly({BtStart, RadioGroup1, Label2});
     // As at launch, Enter starts the next series.
     BtStart->setFocus();
+    showFocusFrame();
+}
+
+void TForm1::showFocusFrame() {
+    // Qt draws the focus frame only after the keyboard has moved the focus,
+    // and a mouse click hides it again; on the start screen an adult should
+    // always see that Enter presses "Start".
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    update();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showFocusFrame();
 }
 
 void TForm1::showTaskScreen() {

@@ -55,6 +55,9 @@ public:
 
     PicturePaths::QuantityTable bild_dateien;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createElements();
     void nameElements();
@@ -72,6 +75,7 @@ private:
     void setBox(QSize size);
     void showPicture(const std::string& path, const QString& description);
     void parkFocus();
+    void showFocusFrame();
 
     std::unique_ptr<RandomSource> random_;
     Exercise exercise_;

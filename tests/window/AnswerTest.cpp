@@ -1,7 +1,10 @@
 #include "FormDriver.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
 
 // Whatever lands in the answer field, typed or pasted, either counts as a
@@ -51,6 +54,67 @@ private slots:
         d.press(Qt::Key_A, Qt::ControlModifier);
         d.answerRight();
         QCOMPARE(f.Edit2->text(), QStringLiteral("2"));
+    }
+
+    // A click into the field over the "?" of a new task leaves the "?"
+    // selected, so the sum typed next replaces it instead of following it.
+    void aClickOnTheQuestionMarkKeepsItSelected_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("left edge") << 4 << false;
+        QTest::newRow("middle") << 24 << false;
+        QTest::newRow("right edge") << 44 << false;
+        QTest::newRow("double click") << 24 << true;
+    }
+    void aClickOnTheQuestionMarkKeepsItSelected() {
+        QFETCH(int, x);
+        QFETCH(bool, twice);
+        FormDriver d;
+        TForm1& f = d.form();
+        d.press(Qt::Key_Return);
+        const QPoint at(x, f.Edit1->height() / 2);
+        QTest::mouseClick(f.Edit1, Qt::LeftButton, Qt::NoModifier, at);
+        if (twice) {
+            QTest::mouseDClick(f.Edit1, Qt::LeftButton, Qt::NoModifier, at);
+        }
+        QCOMPARE(f.Edit1->selectedText(), QStringLiteral("?"));
+        d.answerRight();
+        QCOMPARE(d.boxes.take(), QStringList());
+        QCOMPARE(f.Edit2->text(), QStringLiteral("1"));
+    }
+
+    // Once the child has typed, a click places the cursor as in any field.
+    void aClickAfterTypingPlacesTheCursor() {
+        FormDriver d;
+        TForm1& f = d.form();
+        d.press(Qt::Key_Return);
+        d.type(QStringLiteral("2"));
+        QTest::mouseClick(f.Edit1, Qt::LeftButton, Qt::NoModifier, QPoint(3, f.Edit1->height() / 2));
+        d.boxes.settle();
+        QCOMPARE(f.Edit1->selectedText(), QString());
+        QCOMPARE(f.Edit1->cursorPosition(), 0);
+        d.type(QStringLiteral("1"));
+        QCOMPARE(f.Edit1->text(), QStringLiteral("12"));
+    }
+
+    void theFieldsMenuSpeaksGerman() {
+        FormDriver d;
+        TForm1& f = d.form();
+        d.press(Qt::Key_Return);
+        const QPoint at(10, 10);
+        QContextMenuEvent open(QContextMenuEvent::Mouse, at, f.Edit1->mapToGlobal(at));
+        QApplication::sendEvent(f.Edit1, &open);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QStringList entries;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                entries << action->text().section(QLatin1Char('\t'), 0, 0);
+            }
+        }
+        menu->close();
+        QCOMPARE(entries, (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",
+                                       "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"}));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "FormDriver.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -92,6 +93,46 @@ private slots:
             }
         }
         QCOMPARE(f.Edit2->text(), QStringLiteral("0"));
+    }
+
+    // Stop does not turn the field black either: only a right answer that
+    // sets up a new task does.
+    void redOutlastsStop() {
+        FormDriver d;
+        TForm1& f = d.form();
+        d.press(Qt::Key_Return);
+        d.answerWrong();
+        d.click(f.BtStop);
+        d.click(f.BtStart);
+        QCOMPARE(f.Edit1->text(), QStringLiteral("?"));
+        QCOMPARE(f.Edit1->FontColor(), kRed);
+        d.type(QStringLiteral("1"));
+        QVERIFY2(pixelsNear(f.Edit1, kRed) > 20, "the first digit is drawn red");
+    }
+
+    // On a dark desktop the system's text colour is light: the answer field
+    // keeps black on yellow from launch, the rest keeps the system's colours.
+    void onADarkDesktopTheAnswerIsDarkOnYellow() {
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        QPalette dark = before;
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        QApplication::setPalette(dark);
+        FormDriver d;
+        TForm1& f = d.form();
+        d.press(Qt::Key_Return);
+        d.type(QStringLiteral("1"));
+        QVERIFY2(pixelsNear(f.Edit1, kBlack) > 20, "the digit is drawn black");
+        QCOMPARE(pixelsNear(f.Edit1, Qt::white), 0);
+        const QImage field = f.Edit1->grab().toImage();
+        QCOMPARE(field.pixelColor(4, field.height() / 2), QColor(255, 255, 0));
+        QCOMPARE(f.Label1->palette().color(QPalette::WindowText), QColor(0xEE, 0xEE, 0xEE));
+        QCOMPARE(f.Edit2->palette().color(QPalette::Text), QColor(Qt::white));
     }
 
     void theAnswerFieldIsYellow() {

@@ -53,6 +53,22 @@ private slots:
         d.press(Qt::Key_Return);
         EXPECT_SCREEN(d, Screen::Task);
     }
+
+    // The count is shown, never typed: a click into it and keys change nothing.
+    void theCountCannotBeTypedOver() {
+        FormDriver d;
+        TForm1& f = d.form();
+        d.press(Qt::Key_Return);
+        d.answerRight();
+        d.click(f.Edit2);
+        d.press(Qt::Key_End);
+        d.press(Qt::Key_Backspace);
+        d.type(QStringLiteral("24"));
+        d.press(Qt::Key_Return);
+        QCOMPARE(f.Edit2->text(), QStringLiteral("1"));
+        QCOMPARE(d.boxes.take(), QStringList());
+        EXPECT_SCREEN(d, Screen::Task);
+    }
 };
 
 QTEST_MAIN(KeyboardTest)

@@ -31,6 +31,20 @@ private slots:
         QCOMPARE(d.boxes.take(), QStringList());
     }
 
+    // "Start" shows its focus frame at launch and after Stop, even one
+    // clicked with the mouse, so an adult sees that Enter presses it.
+    void startShowsItsFocusFrameAtLaunch() {
+        FormDriver d;
+        TForm1& f = d.form();
+        const QImage atLaunch = f.BtStart->grab().toImage();
+        d.press(Qt::Key_Return);
+        d.click(f.BtStop);
+        QCOMPARE(QApplication::focusWidget(), f.BtStart);
+        QCOMPARE(f.BtStart->grab().toImage(), atLaunch);
+        f.setFocus();
+        QVERIFY2(f.BtStart->grab().toImage() != atLaunch, "a frame shows the focus");
+    }
+
     void enterOrSpaceStartsASeriesAtLevelNine_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("Enter") << int(Qt::Key_Return);

@@ -1,14 +1,17 @@
 #include "FormDriver.h"
+#include "ScriptedRandom.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,6 +112,7 @@ private slots:
             d.answerRight();
             QCOMPARE(f.Edit2->text(), QString::number(n));
             QVERIFY(f.Image1->Picture().isNull());
+            QCOMPARE(f.Image1->accessibleDescription(), QStringLiteral("Kein Bild"));
             const QStringList boxes = d.boxes.take();
             if (n == 25) {
                 QCOMPARE(boxes, QStringList{cannotOpen(folder.path(), "bilder_richtige_25.bmp")});
@@ -129,6 +133,15 @@ private slots:
                 QCOMPARE(f.Edit1->text(), QStringLiteral("?"));
             }
         }
+        // Stop without its start picture still returns to the start.
+        d.click(f.BtStart);
+        QCOMPARE(d.boxes.take(), QStringList{cannotOpen(folder.path(), "09.bmp")});
+        d.answerRight();
+        d.boxes.take();
+        d.click(f.BtStop);
+        QCOMPARE(d.boxes.take(), QStringList{cannotOpen(folder.path(), "bild_start.bmp")});
+        EXPECT_SCREEN(d, Screen::StartAfterStop);
+        QCOMPARE(f.State().richtige(), 0);
     }
 
     void aBadPictureIsReportedAndTheTaskStillShows_data() {
@@ -214,6 +227,76 @@ private slots:
         startLevelSeven(d);
         QCOMPARE(d.boxes.take(), QStringList());
         QCOMPARE(d.form().Image1->Picture().size(), QSize(300, 145));
+    }
+
+    // At a mixed level the picture is that of the first addend drawn, not of
+    // the level's lowest.
+    void theTaskPictureIsThatOfTheFirstAddend_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<int>("first");
+        QTest::newRow("8, 9 at its foot") << 5 << QList<int>{0, 0} << 8;
+        QTest::newRow("7, 8, 9 at its top") << 6 << QList<int>{2, 0} << 9;
+        QTest::newRow("6, 7, 8, 9 in the middle") << 7 << QList<int>{2, 0} << 8;
+        QTest::newRow("5, 6, 7, 8, 9 in the middle") << 8 << QList<int>{2, 0} << 7;
+        QTest::newRow("6") << 1 << QList<int>{0} << 6;
+    }
+    void theTaskPictureIsThatOfTheFirstAddend() {
+        QFETCH(int, level);
+        QFETCH(QList<int>, draws);
+        QFETCH(int, first);
+        auto random = std::make_unique<ScriptedRandom>();
+        random->script.assign(draws.begin(), draws.end());
+        FormDriver d(std::move(random));
+        d.chooseLevel(level);
+        d.click(d.form().BtStart);
+        QCOMPARE(d.boxes.take(), QStringList());
+        QCOMPARE(d.form().Lb3->text(), QString::number(first));
+        const QImage expected(QStringLiteral("bilder/%1.bmp").arg(first, 2, 10, QLatin1Char('0')));
+        QVERIFY(!expected.isNull());
+        QCOMPARE(d.form().Image1->Picture().convertToFormat(QImage::Format_RGB32),
+                 expected.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The reason for a picture that cannot be opened is the system's own, in
+    // the user's language (run once more under a German locale by ctest).
+    void theReasonIsInTheUsersLanguage_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("missing") << "missing"
+                                 << QStringLiteral("Datei oder Verzeichnis nicht gefunden");
+        QTest::newRow("folder") << "folder" << QStringLiteral("Ist ein Verzeichnis");
+    }
+    void theReasonIsInTheUsersLanguage() {
+        QFETCH(QString, kind);
+        QFETCH(QString, german);
+        if (!QByteArray(std::setlocale(LC_MESSAGES, nullptr)).startsWith("de_")) {
+            QSKIP("no German locale in this run");
+        }
+        InFolder folder;
+        if (kind == "folder") {
+            QDir().mkpath(QStringLiteral("bilder/bild_start.bmp"));
+        }
+        FormDriver d;
+        QCOMPARE(d.boxes.take(),
+                 QStringList{QStringLiteral("Datei %1/bilder/bild_start.bmp kann nicht geöffnet "
+                                            "werden. %2")
+                                 .arg(folder.path(), german)});
+    }
+
+    // A current folder deleted under the running program: the message still
+    // names where the picture was looked for.
+    void aDeletedCurrentFolderIsNamed() {
+        QTemporaryDir parent;
+        const QString gone = QDir(parent.path()).canonicalPath() + QStringLiteral("/weg");
+        QVERIFY(QDir().mkdir(gone));
+        const QString previous = QDir::currentPath();
+        const auto back = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+        QVERIFY(QDir::setCurrent(gone));
+        QVERIFY(QDir().rmdir(gone));
+        FormDriver d;
+        QCOMPARE(d.boxes.take(), QStringList{cannotOpen(gone, "bild_start.bmp")});
+        EXPECT_SCREEN(d, Screen::Start);
     }
 
     void anUnreadablePictureIsReported() {

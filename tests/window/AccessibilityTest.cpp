@@ -1,0 +1,84 @@
+#include "FormDriver.h"
+
+#include <QAccessible>
+#include <QTest>
+
+namespace {
+QString said(QWidget* element, QAccessible::Text what) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(element);
+    return face != nullptr ? face->text(what) : QStringLiteral("<not accessible>");
+}
+} // namespace
+
+// What a screen reader finds: German names for every element, the task as
+// one sentence, and what the picture shows.
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyElementHasAGermanName() {
+        FormDriver d;
+        TForm1& f = d.form();
+        d.press(Qt::Key_Return);
+        const std::pair<const char*, const char*> names[] = {
+            {"Image1", "Bild"},
+            {"Label1", "Richtige"},
+            {"Label2", "Wie viele innen, wie viele außen?"},
+            {"Lb4", "+"},
+            {"Lb6", "="},
+            {"Edit1", "Antwort"},
+            {"BtStart", "Start"},
+            {"BtStop", "Stop"},
+            {"Edit2", "Richtige"},
+            {"RadioGroup1", "Ausgangsmenge"}};
+        for (const auto& [objectName, name] : names) {
+            auto* element = f.findChild<QWidget*>(QLatin1String(objectName));
+            QVERIFY2(element != nullptr, objectName);
+            QCOMPARE(said(element, QAccessible::Name), QString::fromUtf8(name));
+        }
+        QCOMPARE(said(f.Label3, QAccessible::Name), f.Label3->text());
+        QCOMPARE(said(f.RadioGroup1->Item(5), QAccessible::Name), QStringLiteral("8, 9"));
+        for (int n = 0; n < 5; ++n) {
+            d.answerRight();
+        }
+        QCOMPARE(said(f.BtStart, QAccessible::Name), QStringLiteral("Weiter"));
+    }
+
+    void theTaskReadsAsOneSentenceRenewedWithEachTask() {
+        FormDriver d;
+        TForm1& f = d.form();
+        d.chooseLevel(8);
+        d.click(f.BtStart);
+        for (int n = 0; n < 4; ++n) {
+            QCOMPARE(said(f.Edit1, QAccessible::Description),
+                     QStringLiteral("%1 plus %2 gleich").arg(f.Lb3->text(), f.Lb5->text()));
+            d.answerRight();
+        }
+    }
+
+    void thePictureSaysWhatItShows() {
+        FormDriver d;
+        TForm1& f = d.form();
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(f.Image1);
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        QCOMPARE(said(f.Image1, QAccessible::Description), QStringLiteral("Startbild"));
+        d.press(Qt::Key_Return);
+        for (int n = 1; n <= 25; ++n) {
+            if (f.Edit1->isVisible()) {
+                QCOMPARE(said(f.Image1, QAccessible::Description),
+                         QStringLiteral("9 Plättchen im Zehnerfeld"));
+            }
+            d.answerRight();
+            if (n == 25) {
+                QCOMPARE(said(f.Image1, QAccessible::Description),
+                         QStringLiteral("Pokal für 25 richtige Antworten"));
+            } else if (n % 5 == 0) {
+                QCOMPARE(said(f.Image1, QAccessible::Description),
+                         QStringLiteral("Belohnung für %1 richtige Antworten").arg(n));
+                d.click(f.BtStart);
+            }
+        }
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
