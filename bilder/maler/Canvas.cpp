@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -14,17 +15,19 @@ Canvas::Canvas(int width, int height, QColor top, QColor bottom)
     painter_.fillRect(image_.rect(), sky);
 }
 
-void Canvas::text(const QString& words, QPointF centre, int pixelSize, QColor colour) {
+QRectF Canvas::text(const QString& words, QPointF centre, int pixelSize, QColor colour) {
     QFont font(QStringLiteral("Andika"));
     font.setPixelSize(pixelSize);
     font.setBold(true);
     painter_.setFont(font);
     painter_.setPen(colour);
     const QRectF box(centre.x() - width(), centre.y() - pixelSize, 2.0 * width(), 2.0 * pixelSize);
-    painter_.drawText(box, Qt::AlignCenter, words);
+    QRectF drawn;
+    painter_.drawText(box, Qt::AlignCenter, words, &drawn);
+    return drawn;
 }
 
-void Canvas::confetti(int count, unsigned seed) {
+void Canvas::confetti(int count, unsigned seed, const QList<QRectF>& clear) {
     // No red: on this program's screen red means a wrong answer.
     static const std::array<QColor, 5> colours{QColor(0x42, 0x85, 0xF4), QColor(0x34, 0xA8, 0x53),
                                                QColor(0xFB, 0xBC, 0x05), QColor(0x9C, 0x27, 0xB0),
@@ -40,6 +43,12 @@ void Canvas::confetti(int count, unsigned seed) {
         const double x = next(static_cast<unsigned>(width()));
         const double y = next(static_cast<unsigned>(height()));
         const double r = 2.0 + next(3);
+        // A pixel of air around the dot, which antialiasing spreads.
+        const QRectF dot(x - r - 1, y - r - 1, 2 * r + 2, 2 * r + 2);
+        if (std::any_of(clear.begin(), clear.end(),
+                        [&dot](const QRectF& box) { return box.intersects(dot); })) {
+            continue;
+        }
         painter_.drawEllipse(QPointF(x, y), r, r);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QString>
 
@@ -14,10 +15,15 @@ public:
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
 
-    // Friendly words in the children's font, centred on `centre`.
-    void text(const QString& words, QPointF centre, int pixelSize, QColor colour);
-    // Small round dots scattered from a fixed seed, so the picture is the same each time.
-    void confetti(int count, unsigned seed);
+    const QImage& image() const { return image_; }
+
+    // Friendly words in the children's font, centred on `centre`; returns
+    // the box the letters take.
+    QRectF text(const QString& words, QPointF centre, int pixelSize, QColor colour);
+    // Small round dots scattered from a fixed seed, so the picture is the
+    // same each time. No dot touches the `clear` boxes: a dot between
+    // letters or on a star reads as part of it.
+    void confetti(int count, unsigned seed, const QList<QRectF>& clear);
 
     // Throws std::runtime_error when the file cannot be written.
     void save(const QString& path);

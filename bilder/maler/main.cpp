@@ -90,32 +90,48 @@ void trophy(QPainter& p, QPointF base) {
     Star::draw(p, base + QPointF(0, -88), 18);
 }
 
+QRectF around(QPointF centre, double radius) {
+    // The star's outline reaches a little past its points.
+    const double r = radius + 3;
+    return {centre.x() - r, centre.y() - r, 2 * r, 2 * r};
+}
+
 // One more star for every five right answers; the end of the series brings
-// the cup among all five stars.
+// the cup among all five stars. The confetti comes last and keeps off them.
 void reward(const QDir& dir, int stage) {
     static const std::array<const char*, 5> words{"Super!", "Toll!", "Prima!", "Klasse!",
                                                   "Geschafft!"};
     const int count = 5 * stage;
     Canvas c(400, 220, QColor(0xFF, 0xF3, 0xE0), QColor(0xE8, 0xF5, 0xE9));
-    c.confetti(20 + 12 * stage, 1000u + static_cast<unsigned>(stage));
+    QList<QRectF> clear;
+    const auto star = [&](QPointF centre, double radius) {
+        Star::draw(c.painter(), centre, radius);
+        clear << around(centre, radius);
+    };
     if (stage < 5) {
         const double radius = 26 + 3 * stage;
         const double step = 2.3 * radius;
         const double first = 200 - step * (stage - 1) / 2.0;
         for (int i = 0; i < stage; ++i) {
-            Star::draw(c.painter(), QPointF(first + i * step, 90), radius);
+            star(QPointF(first + i * step, 90), radius);
         }
-        c.text(QString::fromUtf8(words[static_cast<std::size_t>(stage - 1)]), QPointF(200, 170), 40,
-               kInk);
+        clear << c.text(QString::fromUtf8(words[static_cast<std::size_t>(stage - 1)]),
+                        QPointF(200, 170), 40, kInk);
     } else {
-        trophy(c.painter(), QPointF(200, 178));
+        const QPointF base(200, 178);
+        trophy(c.painter(), base);
+        clear << QRectF(base + QPointF(-72, -124), base + QPointF(72, 2));
         // The five stars of the series in an arch over the cup.
         for (int i = 0; i < 5; ++i) {
             const double a = M_PI * (1.0 + 0.25 * i);
-            Star::draw(c.painter(), QPointF(200 + 150 * std::cos(a), 118 + 92 * std::sin(a)), 22);
+            star(QPointF(200 + 150 * std::cos(a), 118 + 92 * std::sin(a)), 22);
         }
-        c.text(QString::fromUtf8(words[4]), QPointF(200, 202), 28, kInk);
+        clear << c.text(QString::fromUtf8(words[4]), QPointF(200, 202), 28, kInk);
     }
+    for (QRectF& box : clear) {
+        box.adjust(-2, -2, 2, 2);
+    }
+    c.confetti(20 + 12 * stage, 1000u + static_cast<unsigned>(stage), clear);
     c.save(dir.filePath(QStringLiteral("bilder_richtige_") + twoDigits(count) + ".bmp"));
 }
 } // namespace

@@ -89,7 +89,8 @@ private slots:
         TForm1& f = d.form();
         d.press(Qt::Key_Return);
         d.type(QStringLiteral("2"));
-        QTest::mouseClick(f.Edit1, Qt::LeftButton, Qt::NoModifier, QPoint(3, f.Edit1->height() / 2));
+        QTest::mouseClick(f.Edit1, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(3, f.Edit1->height() / 2));
         d.boxes.settle();
         QCOMPARE(f.Edit1->selectedText(), QString());
         QCOMPARE(f.Edit1->cursorPosition(), 0);
