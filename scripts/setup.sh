@@ -13,6 +13,8 @@ packages=("$@"
     # Qt's own texts in German, and the system's reasons in German for the
     # test that runs under a German locale.
     qt6-translations-l10n locales libc-l10n
+    # A screen reader's view of the running program: AT-SPI on a bus of its own.
+    xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,53 @@
+"""What a screen reader finds in the running program, through AT-SPI: the
+German names of the elements, the task as one sentence, and what the
+picture shows. Presses Start as an assistive tool would, by its action."""
+import re
+import sys
+import time
+
+import pyatspi
+
+
+def find_app():
+    for _ in range(100):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "addition10":
+                return app
+        time.sleep(0.1)
+    sys.exit("FAIL: the program never showed up on the accessibility bus")
+
+
+def elements(node):
+    yield node
+    for i in range(node.childCount):
+        yield from elements(node.getChildAtIndex(i))
+
+
+def by(app, role, name):
+    for node in elements(app):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    sys.exit(f"FAIL: no {role} named '{name}'")
+
+
+app = find_app()
+for role, name in [("image", "Bild"), ("push button", "Start"), ("panel", "Ausgangsmenge"),
+                   ("text", "Antwort"), ("text", "Richtige"), ("radio button", "8, 9")]:
+    by(app, role, name)
+picture = by(app, "image", "Bild")
+if picture.description != "Startbild":
+    sys.exit(f"FAIL: the start picture is described as '{picture.description}'")
+
+start = by(app, "push button", "Start")
+start.queryAction().doAction(0)
+answer = by(app, "text", "Antwort")
+for _ in range(50):
+    if answer.description:
+        break
+    time.sleep(0.1)
+task = re.fullmatch(r"9 plus ([2-8]) gleich", answer.description)
+if task is None:
+    sys.exit(f"FAIL: the task reads '{answer.description}'")
+if picture.description != "9 Plättchen im Zehnerfeld":
+    sys.exit(f"FAIL: the task picture is described as '{picture.description}'")
+print(f"PASS: names found; the task reads '{answer.description}'")

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Runs the program on the accessibility bus of a session of its own and lets
+# screen-reader.py read it. Usage (under xvfb-run and dbus-run-session):
+# screen-reader.sh PROGRAM PYTHON SCRIPT
+set -u
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+unset QT_QPA_PLATFORM
+launcher=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher 2>/dev/null | head -n 1)
+"$launcher" --launch-immediately >/dev/null 2>&1 &
+bus=$!
+sleep 1
+"$1" >/dev/null 2>&1 &
+program=$!
+"$2" "$3"
+result=$?
+kill "$program" "$bus" 2>/dev/null
+exit $result
