@@ -8,7 +8,11 @@ namespace {
 const std::string kFolder = "./bilder/";
 
 std::string twoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
+    std::string digits = std::to_string(n);
+    if (n < 10) {
+        digits.insert(0, 1, '0');
+    }
+    return digits;
 }
 } // namespace
 

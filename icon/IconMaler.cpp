@@ -1,6 +1,6 @@
 // Renders the icon from its SVG source: the sizes of the hicolor theme, and
 // the window icon, 32 x 32 in at most 16 colours.
-// Usage: icon_maler SOURCE.svg OUTPUT_FOLDER NAME
+// Usage: icon_maler SOURCE.svg OUTPUT_FOLDER NAME SIZE...
 #include <QDir>
 #include <QGuiApplication>
 #include <QHash>
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 QImage render(QSvgRenderer& svg, int size) {
@@ -28,8 +29,8 @@ bool save(const QImage& image, const QString& path) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: icon_maler SOURCE.svg OUTPUT_FOLDER NAME\n");
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: icon_maler SOURCE.svg OUTPUT_FOLDER NAME SIZE...\n");
         return 2;
     }
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
@@ -39,7 +40,12 @@ int main(int argc, char* argv[]) {
     }
     const QDir out(QString::fromLocal8Bit(argv[2]));
     const QString name = QString::fromLocal8Bit(argv[3]);
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int i = 4; i < argc; ++i) {
+        const int size = std::atoi(argv[i]);
+        if (size <= 0) {
+            std::fprintf(stderr, "icon_maler: no size: %s\n", argv[i]);
+            return 2;
+        }
         const QString path =
             out.filePath(QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(size).arg(name));
         if (!save(render(svg, size), path)) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the program, its pictures and its tests into build/.
+# Builds the program, its pictures and its tests into build/ (the everyday preset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+cmake --preset everyday
+cmake --build --preset everyday -j "$(nproc)"

@@ -48,6 +48,8 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random)
     GermanTexts::Install();
     setFont(Look::Font(Look::kSans, 11));
     resize(kClientSize);
+    // The icon's resource sits in a static library: named here, it is linked in.
+    Q_INIT_RESOURCE(fenster_icon);
     setWindowIcon(QIcon(QStringLiteral(":/fenster.png")));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(WindowPlacement::Fit(kLaidOut, screen->availableGeometry()));

@@ -1,5 +1,7 @@
 // Draws the whole picture set into the folder given as the only argument.
 #include "Canvas.h"
+#include "Exercise.h"
+#include "PicturePaths.h"
 #include "Star.h"
 #include "TenFrame.h"
 
@@ -10,18 +12,22 @@
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <string>
 
 namespace {
 const QColor kInk(0x37, 0x47, 0x4F);
 const QColor kCream(0xFF, 0xF8, 0xE7);
 
-QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+// Where the program will look for a picture, in the folder being filled.
+QString target(const QDir& dir, const std::string& programPath) {
+    return dir.filePath(
+        QString::fromStdString(std::filesystem::path(programPath).filename().string()));
 }
 
 // The starting quantity in one ten-frame, and beside it the empty frame
 // "outside" where the rest of the sum goes once the ten is full.
-void quantity(const QDir& dir, int n) {
+void quantity(const QDir& dir, const std::string& path, int n) {
     Canvas c(300, 145, kCream, kCream);
     constexpr double cell = 27;
     const double top = 30;
@@ -32,7 +38,7 @@ void quantity(const QDir& dir, int n) {
     const double below = top + inside.height() + 26;
     c.text(QStringLiteral("innen"), QPointF(8 + inside.width() / 2, below), 20, kInk);
     c.text(QStringLiteral("außen"), QPointF(300 - 8 - outside.width() / 2, below), 20, kInk);
-    c.save(dir.filePath(twoDigits(n) + ".bmp"));
+    c.save(target(dir, path));
 }
 
 void sun(QPainter& p, QPointF centre, double r) {
@@ -64,7 +70,7 @@ void start(const QDir& dir) {
     inside.draw(c.painter(), 7, 3);
     outside.draw(c.painter(), 0, 2);
     c.text(QStringLiteral("7 + 5 = 10 + 2"), QPointF(200, 190), 24, kInk);
-    c.save(dir.filePath(QStringLiteral("bild_start.bmp")));
+    c.save(target(dir, PicturePaths::startPicture()));
 }
 
 void trophy(QPainter& p, QPointF base) {
@@ -98,17 +104,19 @@ QRectF around(QPointF centre, double radius) {
 
 // One more star for every five right answers; the end of the series brings
 // the cup among all five stars. The confetti comes last and keeps off them.
-void reward(const QDir& dir, int stage) {
-    static const std::array<const char*, 5> words{"Super!", "Toll!", "Prima!", "Klasse!",
-                                                  "Geschafft!"};
-    const int count = 5 * stage;
+constexpr int kStages = Exercise::kSeriesLength / Exercise::kStageLength;
+
+void reward(const QDir& dir, int count) {
+    static const std::array<const char*, kStages> words{"Super!", "Toll!", "Prima!", "Klasse!",
+                                                        "Geschafft!"};
+    const int stage = count / Exercise::kStageLength;
     Canvas c(400, 220, QColor(0xFF, 0xF3, 0xE0), QColor(0xE8, 0xF5, 0xE9));
     QList<QRectF> clear;
     const auto star = [&](QPointF centre, double radius) {
         Star::draw(c.painter(), centre, radius);
         clear << around(centre, radius);
     };
-    if (stage < 5) {
+    if (count < Exercise::kSeriesLength) {
         const double radius = 26 + 3 * stage;
         const double step = 2.3 * radius;
         const double first = 200 - step * (stage - 1) / 2.0;
@@ -121,18 +129,18 @@ void reward(const QDir& dir, int stage) {
         const QPointF base(200, 178);
         trophy(c.painter(), base);
         clear << QRectF(base + QPointF(-72, -124), base + QPointF(72, 2));
-        // The five stars of the series in an arch over the cup.
-        for (int i = 0; i < 5; ++i) {
-            const double a = M_PI * (1.0 + 0.25 * i);
+        // One star for each stage of the series in an arch over the cup.
+        for (int i = 0; i < kStages; ++i) {
+            const double a = M_PI * (1.0 + i / (kStages - 1.0));
             star(QPointF(200 + 150 * std::cos(a), 118 + 92 * std::sin(a)), 22);
         }
-        clear << c.text(QString::fromUtf8(words[4]), QPointF(200, 202), 28, kInk);
+        clear << c.text(QString::fromUtf8(words[kStages - 1]), QPointF(200, 202), 28, kInk);
     }
     for (QRectF& box : clear) {
         box.adjust(-2, -2, 2, 2);
     }
     c.confetti(20 + 12 * stage, 1000u + static_cast<unsigned>(stage), clear);
-    c.save(dir.filePath(QStringLiteral("bilder_richtige_") + twoDigits(count) + ".bmp"));
+    c.save(target(dir, PicturePaths::rewardPicture(count)));
 }
 } // namespace
 
@@ -147,12 +155,14 @@ int main(int argc, char* argv[]) {
         if (!dir.exists()) {
             throw std::runtime_error("no folder " + std::string(argv[1]));
         }
-        for (int n = 0; n <= 10; ++n) {
-            quantity(dir, n);
+        const PicturePaths::QuantityTable quantities = PicturePaths::quantityPictures();
+        for (int n = 0; n < PicturePaths::kQuantityCount; ++n) {
+            quantity(dir, quantities[static_cast<std::size_t>(n)], n);
         }
         start(dir);
-        for (int stage = 1; stage <= 5; ++stage) {
-            reward(dir, stage);
+        for (int count = Exercise::kStageLength; count <= Exercise::kSeriesLength;
+             count += Exercise::kStageLength) {
+            reward(dir, count);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bilder_maler: %s\n", e.what());

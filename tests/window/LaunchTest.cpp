@@ -13,6 +13,7 @@ private slots:
         TForm1& f = d.form();
         EXPECT_SCREEN(d, Screen::Start);
         QCOMPARE(f.windowTitle(), QStringLiteral(" Addition 10-er Übergang : Auswahl"));
+        QCOMPARE(f.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
         QCOMPARE(f.BtStart->text(), QStringLiteral("Start"));
         QCOMPARE(f.RadioGroup1->title(), QStringLiteral("Ausgangsmenge"));
         QCOMPARE(f.RadioGroup1->ItemIndex(), 4);
