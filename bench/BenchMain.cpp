@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figures for speed and memory: bench_addition [--runs N] [--answers N]
 // Run in the build folder, beside bilder/. Prints medians and ratios.
 #include "Children.h"

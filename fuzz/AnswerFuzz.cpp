@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Properties of reading a typed answer, for any text:
 // - an accepted text gives exactly the number it spells, inside 32 bits;
 // - a rejected one raises the conversion error with the exact message;

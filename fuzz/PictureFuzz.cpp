@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes under a picture's name either load as a picture or give exactly
 // the invalid-bitmap message: never another failure, a crash or a hang.
 #include "PictureError.h"

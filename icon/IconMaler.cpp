@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the icon from its SVG source: the sizes of the hicolor theme, and
 // the window icon, 32 x 32 in at most 16 colours.
 // Usage: icon_maler SOURCE.svg OUTPUT_FOLDER NAME SIZE...

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The checked build: every test under AddressSanitizer (leak checks on) and
 # UndefinedBehaviorSanitizer, and a short run of each fuzz target.
 # FUZZ_RUNS=N sets the inputs each fuzz target tries (default 20000);

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that every C++ source is in the house format (.clang-format).
 set -euo pipefail
 cd "$(dirname "$0")/.."

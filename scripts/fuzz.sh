@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A longer fuzz run of both targets: bash scripts/fuzz.sh [SECONDS_EACH]
 # (default 600). New inputs are kept in build-check/fuzz/found_*; a crash is
 # written there as crash-* and ends the run.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package, installs it with apt-get, starts the program the
 # way its menu entry does, and removes it again, checking each step.
 set -euo pipefail

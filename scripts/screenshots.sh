@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Re-makes the README's pictures of each screen: the real window, driven
 # through one series under Xvfb, one picture per screen, into docs/.
 set -euo pipefail

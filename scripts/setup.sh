@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what building, running and testing need (Debian 12, as root),
 # and any further packages named as arguments.
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the whole picture set into the folder given as the only argument.
 #include "Canvas.h"
 #include "Exercise.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the small seed corpus of the fuzz targets: a few answers, and
 bitmaps of each header kind and pixel depth the reader knows."""
 import os

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the picture set the build drew: every picture the program can ask
 // for is there, as an uncompressed 24-bit Windows bitmap that fits its box.
 #include "PicturePaths.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives the real window through one series and saves a picture of each
 // screen, for the README: Screenshots FOLDER
 #include "FormDriver.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader finds in the running program, through AT-SPI: the
 German names of the elements, the task as one sentence, and what the
 picture shows. Presses Start as an assistive tool would, by its action."""

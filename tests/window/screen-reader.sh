@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the program on the accessibility bus of a session of its own and lets
 # screen-reader.py read it. Usage (under xvfb-run and dbus-run-session):
 # screen-reader.sh PROGRAM PYTHON SCRIPT

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program without a display, with an unknown window system, and meeting a
 # fatal Qt message: each ends with a German message and exit code 1, never
 # with an abort. Usage: start-failures.sh PROGRAM FATAL_PROBE
