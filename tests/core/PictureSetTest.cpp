@@ -4,6 +4,7 @@
 
 // Checks the picture set the build drew: every picture the program can ask
 // for is there, as an uncompressed 24-bit Windows bitmap that fits its box.
+#include "Exercise.h"
 #include "PicturePaths.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,8 @@ std::vector<Expected> everyPicture() {
     for (const std::string& path : PicturePaths::quantityPictures()) {
         all.push_back({path, 300, 145});
     }
-    for (int count = 5; count <= 25; count += 5) {
+    for (int count = Exercise::kStageLength; count <= Exercise::kSeriesLength;
+         count += Exercise::kStageLength) {
         all.push_back({PicturePaths::rewardPicture(count), 400, 220});
     }
     return all;
