@@ -9,7 +9,7 @@
 set -euo pipefail
 
 packages=("$@"
-    cmake g++ ninja-build
+    cmake make g++
     qt6-base-dev qt6-svg-dev libgtest-dev
     # Validators of the menu entry and the AppStream description.
     desktop-file-utils appstream
