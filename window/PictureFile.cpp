@@ -46,9 +46,16 @@ QString PictureFile::FullPath(const QString& path) {
 }
 
 int PictureFile::Open(const QString& path) {
-    // O_NONBLOCK: opening a FIFO with no writer returns at once instead of
-    // waiting; for a regular file the flag changes nothing.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    // A device is not even opened: opening some of them acts on the device.
+    struct stat seen {};
+    if (::stat(name.constData(), &seen) == 0 && !S_ISREG(seen.st_mode) && !S_ISDIR(seen.st_mode)) {
+        throw PictureError(PictureError::kInvalid);
+    }
+    // O_NONBLOCK: should a FIFO take the file's place in between, opening
+    // it returns at once instead of waiting; for a regular file the flag
+    // changes nothing.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         cannotOpen(path, errno);
     }
