@@ -13,7 +13,8 @@ import pyatspi
 
 
 def find_app():
-    for _ in range(100):
+    # A checked build with the sanitizers starts slowly.
+    for _ in range(300):
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "addition10":
                 return app

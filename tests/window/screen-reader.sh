@@ -14,9 +14,15 @@ launcher=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 bus=$!
 sleep 1
-"$1" >/dev/null 2>&1 &
+log=$(mktemp)
+"$1" >"$log" 2>&1 &
 program=$!
 "$2" "$3"
 result=$?
 kill "$program" "$bus" 2>/dev/null
+if [ "$result" -ne 0 ]; then
+    echo "--- what the program printed:"
+    cat "$log"
+fi
+rm -f "$log"
 exit $result
