@@ -206,23 +206,23 @@ void TForm1::Zahlen_Anzeigen() {
 
 void TForm1::Eingabe_zahl() {
     const Verdict verdict = exercise_.judge(Edit1->text().toStdString());
+    if (verdict.kind != Verdict::Kind::Wrong) {
+        Edit2->setText(fromUtf8(IntegerText::format(verdict.count)));
+    }
     switch (verdict.kind) {
     case Verdict::Kind::Wrong:
         Edit1->clear();
         Edit1->SetFontColor(kRed);
         return;
     case Verdict::Kind::NextTask:
-        Edit2->setText(fromUtf8(IntegerText::format(verdict.count)));
         showTaskScreen();
         askNewTask();
         Edit1->SetFontColor(kBlack);
         return;
     case Verdict::Kind::StageEnd:
-        Edit2->setText(fromUtf8(IntegerText::format(verdict.count)));
         showRewardScreen(verdict);
         return;
     case Verdict::Kind::SeriesEnd:
-        Edit2->setText(fromUtf8(IntegerText::format(verdict.count)));
         showFinalScreen(verdict);
         return;
     }
@@ -283,16 +283,18 @@ void TForm1::showFinalScreen(const Verdict& verdict) {
 }
 
 void TForm1::showOnly(std::initializer_list<QWidget*> shown) {
-    if (Edit1->hasFocus() && std::find(shown.begin(), shown.end(), Edit1) == shown.end()) {
+    const auto isShown = [&shown](const QWidget* element) {
+        return std::find(shown.begin(), shown.end(), element) != shown.end();
+    };
+    if (Edit1->hasFocus() && !isShown(Edit1)) {
         parkFocus();
     }
-    for (QWidget* element :
-         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Lb3),
-          static_cast<QWidget*>(Lb4), static_cast<QWidget*>(Lb5), static_cast<QWidget*>(Lb6),
-          static_cast<QWidget*>(Edit1), static_cast<QWidget*>(BtStart),
-          static_cast<QWidget*>(BtStop), static_cast<QWidget*>(Edit2),
-          static_cast<QWidget*>(RadioGroup1)}) {
-        element->setVisible(std::find(shown.begin(), shown.end(), element) != shown.end());
+    // Image1 and Label3 stand on every screen; everything else is the screen's choice.
+    for (QObject* child : children()) {
+        auto* element = qobject_cast<QWidget*>(child);
+        if (element != nullptr && element != Image1 && element != Label3) {
+            element->setVisible(isShown(element));
+        }
     }
 }
 
