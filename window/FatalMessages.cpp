@@ -5,6 +5,8 @@
 #include "FatalMessages.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 
 #include <cstdio>
@@ -57,6 +59,13 @@ void FatalMessages::GuiStarted() {
     }
 }
 
+void FatalMessages::CheckScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr && screen->depth() < kLeastDepth) {
+        end(TooFewColours(screen->depth()));
+    }
+}
+
 QString FatalMessages::NoDisplay(const QString& platform, const QString& display,
                                  const QString& wayland) {
     const QString start = QStringLiteral("Addition 10-er Übergang kann nicht starten: ");
@@ -86,4 +95,11 @@ QString FatalMessages::NoDisplay(const QString& platform, const QString& display
 QString FatalMessages::Fatal(const QString& detail) {
     return QStringLiteral("Addition 10-er Übergang wurde wegen eines schweren Fehlers beendet: %1")
         .arg(detail);
+}
+
+QString FatalMessages::TooFewColours(int depth) {
+    return QStringLiteral("Addition 10-er Übergang kann nicht starten: Der Bildschirm zeigt nur "
+                          "%1 Farben (%2 Bit Farbtiefe). Nötig sind mindestens %3 Bit; bitte "
+                          "die Farbtiefe in den Anzeige-Einstellungen erhöhen.")
+        .arg(QString::number(1LL << depth), QString::number(depth), QString::number(kLeastDepth));
 }

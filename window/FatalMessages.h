@@ -17,10 +17,15 @@ public:
     static void Install();
     // Once the window system answered; what is fatal now is no display problem.
     static void GuiStarted();
+    // Qt's styles cannot paint on a screen of palette colours (8 bits and
+    // less) and crash at the first paint: such a screen ends the start here.
+    static void CheckScreen();
+    static constexpr int kLeastDepth = 15;
 
     // The message for a window system that could not be reached, from
     // QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY as they were set.
     static QString NoDisplay(const QString& platform, const QString& display,
                              const QString& wayland);
     static QString Fatal(const QString& detail);
+    static QString TooFewColours(int depth);
 };

@@ -119,7 +119,11 @@ void TEdit::fit() {
 void TEdit::keyPressEvent(QKeyEvent* event) {
     QChar typed;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        typed = QChar('\r');
+        // Enter held down past the repeat delay is the same answer still,
+        // not an answer to the task that came meanwhile.
+        if (!event->isAutoRepeat()) {
+            typed = QChar('\r');
+        }
     } else if (!event->text().isEmpty()) {
         typed = event->text().at(0);
     }

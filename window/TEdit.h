@@ -9,7 +9,8 @@
 #include <functional>
 
 // A single-line entry. Its key-press hook sees each typed character first,
-// carriage return for Enter on either keyboard block, and never swallows it.
+// carriage return for a fresh press of Enter on either keyboard block, and
+// never swallows it.
 class TEdit : public QLineEdit {
 public:
     TEdit(QWidget* parent, QRect geometry);

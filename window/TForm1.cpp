@@ -121,6 +121,9 @@ void TForm1::createElements() {
     Edit2 = new TEdit(this, {192, 328, 33, 24});
     Edit2->setFont(Look::Font(Look::kSans, 13));
     Edit2->setReadOnly(true);
+    // Tab still reaches the count as laid out, but a click or tap on it
+    // must not take the keyboard from the answer field.
+    Edit2->setFocusPolicy(Qt::TabFocus);
     Edit2->hide();
 
     RadioGroup1 = new TRadioGroup(this, {480, 24, 105, 169}, QStringLiteral("Ausgangsmenge"),
@@ -286,7 +289,10 @@ void TForm1::showOnly(std::initializer_list<QWidget*> shown) {
     const auto isShown = [&shown](const QWidget* element) {
         return std::find(shown.begin(), shown.end(), element) != shown.end();
     };
-    if (Edit1->hasFocus() && !isShown(Edit1)) {
+    // The window's own focus child, not the application's focus: without a
+    // window manager the window is never active and hasFocus() is false,
+    // yet keys still go to that child.
+    if (focusWidget() == Edit1 && !isShown(Edit1)) {
         parkFocus();
     }
     // Image1 and Label3 stand on every screen; everything else is the screen's choice.

@@ -73,6 +73,22 @@ private slots:
         QCOMPARE(d.boxes.take(), QStringList());
         EXPECT_SCREEN(d, Screen::Task);
     }
+
+    // A click or tap on the count leaves the keyboard with the answer field;
+    // Tab still goes through the elements as laid out.
+    void aClickOnTheCountKeepsTheAnswerField() {
+        FormDriver d;
+        TForm1& f = d.form();
+        d.press(Qt::Key_Return);
+        d.click(f.Edit2);
+        QCOMPARE(QApplication::focusWidget(), f.Edit1);
+        d.answerRight();
+        QCOMPARE(f.Edit2->text(), QStringLiteral("1"));
+        d.press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.BtStop);
+        d.press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.Edit2);
+    }
 };
 
 QTEST_MAIN(KeyboardTest)
