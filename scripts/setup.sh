@@ -20,6 +20,9 @@ packages=("$@"
     qt6-translations-l10n locales libc-l10n
     # A screen reader's view of the running program: AT-SPI on a bus of its own.
     xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
+    # Keys and the pointer from the X server itself, for the window with no
+    # window manager and for the program's start.
+    xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
 
@@ -16,6 +17,24 @@
 class AnswerTest : public QObject {
     Q_OBJECT
 private slots:
+    // Two presses handled in one pass of the event loop fail twice: both
+    // boxes are shown, one after the other, before the child goes on.
+    void twoFailuresAtOnceShowTwoBoxes() {
+        FormDriver d;
+        TForm1& f = d.form();
+        d.press(Qt::Key_Return);
+        for (const QString& text : {QStringLiteral("?"), QStringLiteral("?")}) {
+            QCoreApplication::postEvent(
+                f.windowHandle(),
+                new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, text));
+        }
+        QCOMPARE(d.boxes.take(),
+                 QStringList(2, QStringLiteral("'?' ist kein gültiger Integerwert")));
+        d.answerRight();
+        QCOMPARE(d.boxes.take(), QStringList());
+        QCOMPARE(f.Edit2->text(), QStringLiteral("1"));
+    }
+
     void textThatIsNoNumberChangesNothing_data() {
         QTest::addColumn<QString>("text");
         for (const char* text :

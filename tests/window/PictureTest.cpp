@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstring>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -209,6 +210,35 @@ private slots:
         // The program goes on: the next task is judged as usual.
         d.answerRight();
         QCOMPARE(d.form().Edit2->text(), QStringLiteral("1"));
+    }
+
+    // A FIFO is refused by what it is, before it is opened: an open would
+    // let a program that waits to write into it go on, and opening a
+    // device can act on the device.
+    void aFifoIsRefusedUnopened_data() {
+        QTest::addColumn<QString>("name"); // where the FIFO lies; 07.bmp links to it otherwise
+        QTest::newRow("FIFO") << "07.bmp";
+        QTest::newRow("link to a FIFO") << "pipe";
+    }
+    void aFifoIsRefusedUnopened() {
+        QFETCH(QString, name);
+        InFolder folder;
+        const QByteArray fifo = QFile::encodeName(QStringLiteral("bilder/") + name);
+        QCOMPARE(mkfifo(fifo.constData(), 0644), 0);
+        if (name != QStringLiteral("07.bmp")) {
+            QVERIFY(QFile::link(name, QStringLiteral("bilder/07.bmp")));
+        }
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto closeWatch = qScopeGuard([watch] { close(watch); });
+        QVERIFY(inotify_add_watch(watch, fifo.constData(), IN_OPEN) >= 0);
+        FormDriver d;
+        d.boxes.take();
+        startLevelSeven(d);
+        QCOMPARE(d.boxes.take(), QStringList{QStringLiteral("Bitmap ist ungültig")});
+        char events[4096];
+        QCOMPARE(read(watch, events, sizeof events), ssize_t(-1));
+        QCOMPARE(errno, EAGAIN);
     }
 
     // Found at launch the FIFO must not keep the window from opening.

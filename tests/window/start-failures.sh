@@ -4,8 +4,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The program without a display, with an unknown window system, and meeting a
-# fatal Qt message: each ends with a German message and exit code 1, never
+# The program without a display, with an unknown window system, on a screen of
+# palette colours, and meeting a fatal Qt message: each ends with a German message and exit code 1, never
 # with an abort. Usage: start-failures.sh PROGRAM FATAL_PROBE
 set -u
 program=$1
@@ -41,6 +41,10 @@ expect "display not answering" "DISPLAY=„$free“ antwortet nicht" \
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$free" "$program"
 expect "unknown window system" "Anzeige-Schnittstelle „keins“ aus QT_QPA_PLATFORM" \
     env QT_QPA_PLATFORM=keins "$program"
+# Qt's styles cannot paint on 256 palette colours; started there, the
+# program used to crash at its first paint.
+expect "8-bit screen" "nur 256 Farben (8 Bit Farbtiefe)" \
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 640x480x8" "$program"
 expect "fatal message while running" \
     "wegen eines schweren Fehlers beendet: probe of a fatal message" \
     env QT_QPA_PLATFORM=offscreen "$probe"
