@@ -58,9 +58,9 @@ public:
     void key(const QString& name) { xdotool({"key", name}); }
     void type(const QString& text) { xdotool({"type", text}); }
     void hold(const QString& name, const QString& seconds) {
-        run(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                   QStringLiteral("xdotool keydown %1; sleep %2; xdotool keyup %1")
-                                       .arg(name, seconds)});
+        run(QStringLiteral("sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral("xdotool keydown %1; sleep %2; xdotool keyup %1").arg(name, seconds)});
     }
     void answerRight() {
         type(QString::number(form_.Lb3->text().toInt() + form_.Lb5->text().toInt()));
@@ -153,7 +153,8 @@ private slots:
         QCOMPARE(f.Edit2->text(), QStringLiteral("1"));
         QCOMPARE(f.Edit1->text(), QStringLiteral("?"));
         keys.key(QStringLiteral("Return"));
-        QCOMPARE(keys.boxes.take(), QStringList{QStringLiteral("'?' ist kein gültiger Integerwert")});
+        QCOMPARE(keys.boxes.take(),
+                 QStringList{QStringLiteral("'?' ist kein gültiger Integerwert")});
         QCOMPARE(f.Edit2->text(), QStringLiteral("1"));
     }
 
