@@ -23,3 +23,10 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     }
     QPushButton::keyPressEvent(event);
 }
+
+void TButton::focusInEvent(QFocusEvent* event) {
+    // Qt draws the frame only after the keyboard moved the focus, and newer
+    // versions forget that when the window is activated or clicked.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    QPushButton::focusInEvent(event);
+}

@@ -7,11 +7,13 @@
 #include <QPushButton>
 
 // A push button that Enter clicks as well as Space, as a focused button on
-// the desktop is expected to.
+// the desktop is expected to. Focused, it always shows its focus frame, the
+// sign that Enter presses it, however the focus came to it.
 class TButton : public QPushButton {
 public:
     TButton(QWidget* parent, QRect geometry, const QString& caption);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 };

@@ -6,8 +6,33 @@
 #include "WindowPlacement.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOption>
 #include <QTest>
+
+namespace {
+// The state each push button was last drawn in, as the style was told it.
+class ButtonStates : public QProxyStyle {
+public:
+    QStyle::State drawnOn(QWidget* button) {
+        drawn_.remove(button);
+        button->grab();
+        return drawn_.value(button, QStyle::State_None);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_PushButton) {
+            drawn_.insert(widget, option->state);
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+private:
+    mutable QHash<const QWidget*, QStyle::State> drawn_;
+};
+} // namespace
 
 class LaunchTest : public QObject {
     Q_OBJECT
@@ -37,17 +62,24 @@ private slots:
     }
 
     // "Start" shows its focus frame at launch and after Stop, even one
-    // clicked with the mouse, so an adult sees that Enter presses it.
+    // clicked with the mouse, so an adult sees that Enter presses it. The
+    // style is asked what it draws: the frame's colours are its own.
     void startShowsItsFocusFrameAtLaunch() {
+        // Outlives the window that uses it.
+        ButtonStates states;
         FormDriver d;
         TForm1& f = d.form();
-        const QImage atLaunch = f.BtStart->grab().toImage();
+        f.BtStart->setStyle(&states);
+        const QStyle::State frame = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        QCOMPARE(states.drawnOn(f.BtStart) & frame, frame);
+        const QImage framed = f.BtStart->grab().toImage();
         d.press(Qt::Key_Return);
         d.click(f.BtStop);
         QCOMPARE(QApplication::focusWidget(), f.BtStart);
-        QCOMPARE(f.BtStart->grab().toImage(), atLaunch);
+        QCOMPARE(states.drawnOn(f.BtStart) & frame, frame);
         f.setFocus();
-        QVERIFY2(f.BtStart->grab().toImage() != atLaunch, "a frame shows the focus");
+        QCOMPARE(states.drawnOn(f.BtStart) & QStyle::State_HasFocus, QStyle::State_None);
+        QVERIFY2(f.BtStart->grab().toImage() != framed, "the frame is seen");
     }
 
     void enterOrSpaceStartsASeriesAtLevelNine_data() {

@@ -41,10 +41,26 @@ expect "display not answering" "DISPLAY=„$free“ antwortet nicht" \
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$free" "$program"
 expect "unknown window system" "Anzeige-Schnittstelle „keins“ aus QT_QPA_PLATFORM" \
     env QT_QPA_PLATFORM=keins "$program"
-# Qt's styles cannot paint on 256 palette colours; started there, the
-# program used to crash at its first paint.
+# on_8bit_screen COMMAND...: runs COMMAND on an X server of its own whose
+# screen has 256 palette colours.
+on_8bit_screen() {
+    number=$(mktemp)
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x8 3>"$number" 2>/dev/null &
+    server=$!
+    for _ in $(seq 100); do
+        [ -s "$number" ] && break
+        sleep 0.1
+    done
+    DISPLAY=:$(cat "$number") "$@"
+    status=$?
+    kill "$server"
+    wait "$server" 2>/dev/null
+    rm -f "$number"
+    return $status
+}
+# Qt's styles cannot paint there; the program used to crash at its first paint.
 expect "8-bit screen" "nur 256 Farben (8 Bit Farbtiefe)" \
-    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 640x480x8" "$program"
+    on_8bit_screen env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program"
 expect "fatal message while running" \
     "wegen eines schweren Fehlers beendet: probe of a fatal message" \
     env QT_QPA_PLATFORM=offscreen "$probe"
