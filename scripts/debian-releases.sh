@@ -8,8 +8,9 @@
 # a fresh minimal root of its own made with debootstrap from the Debian
 # mirror this machine uses: build as an unprivileged user with every test,
 # lintian, install, autopkgtest, purge. Prints one line per release; fails if
-# any release fails. Run as root. The roots and their logs are left in
-# build-releases/.
+# any release fails. The releases are checked side by side; each build runs
+# without a network, so their X servers never meet. Run as root. The roots
+# and their logs are left in build-releases/.
 # Usage: debian-releases.sh [RELEASE...]   (default: bookworm trixie sid)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,8 +29,6 @@ mirror=${mirror:-http://deb.debian.org/debian}
 
 base=$(pwd)/build-releases
 mkdir -p "$base"
-results=()
-failed=0
 
 # check RELEASE: the whole check in a fresh root; its last line says how it went.
 check() {
@@ -65,14 +64,19 @@ umount_all() {
 
 for release in "${releases[@]}"; do
     echo "== $release: checking in a fresh root (log: build-releases/$release.log)"
-    if check "$release"; then
-        line=$(grep '^package test passed' "$base/$release.log" | tail -n 1)
-        results+=("$release: PASS: $line")
-    else
-        failed=1
-        results+=("$release: FAIL: $(grep -E 'package test:|FAIL|failed' "$base/$release.log" |
-            tail -n 1)")
-    fi
+    (
+        if check "$release"; then
+            echo "$release: PASS: $(grep '^package test passed' "$base/$release.log" | tail -n 1)"
+        else
+            echo "$release: FAIL: $(grep -E 'package test:|FAIL|failed' "$base/$release.log" |
+                tail -n 1)"
+        fi >"$base/$release.result"
+    ) &
 done
-printf '%s\n' "${results[@]}"
+wait
+failed=0
+for release in "${releases[@]}"; do
+    cat "$base/$release.result"
+    grep -q "^$release: PASS" "$base/$release.result" || failed=1
+done
 exit $failed

@@ -32,7 +32,8 @@ rm -rf "$out"
 mkdir -p "$out"
 
 # The build runs as "nobody" in a folder of its own under /tmp, which that
-# user can reach wherever the project lies.
+# user can reach wherever the project lies, and without a network, as on a
+# build daemon. Its X servers are then the build's own, whatever else runs.
 work=$(mktemp -d /tmp/addition10-deb.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 # The orig tarball: the tree as released, reproducible from the changelog's date.
@@ -47,7 +48,7 @@ cp -r debian "$tree/"
 mkdir "$work/home"
 chown -R 65534:65534 "$work"
 chmod 755 "$work"
-as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$work/home")
+as_nobody=(unshare --net setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$work/home")
 (cd "$tree" && "${as_nobody[@]}" dpkg-buildpackage -us -uc) 2>&1 | tee "$work/build.log"
 cp "$work"/*.orig.tar.xz "$work"/*.debian.tar.xz "$work"/*.dsc "$work"/*.deb "$work"/*.changes \
     "$work"/*.buildinfo "$out/"
@@ -78,7 +79,7 @@ apt-get install -y -qq "$deb" >/dev/null
 mapfile -t needs < <(sed -n 's/^Depends: *//p' "$tree/debian/tests/control" | tr ',' '\n' |
     tr -d ' ' | grep -v -x -e '@' -e '')
 install_packages "${needs[@]}"
-(cd "$tree" && sh debian/tests/menu-start) || fail "the autopkgtest failed"
+(cd "$tree" && unshare --net sh debian/tests/menu-start) || fail "the autopkgtest failed"
 
 files=$(dpkg -L addition10 | grep -v '^/\.$')
 apt-get purge -y -qq addition10 >/dev/null
