@@ -20,7 +20,7 @@ void FormDriver::ensureActive() {
     if (form_->isActiveWindow()) {
         return;
     }
-    QApplication::setActiveWindow(form_.get());
+    form_->activateWindow();
     if (!QTest::qWaitForWindowActive(form_.get())) {
         qFatal("the window did not become active");
     }

@@ -28,24 +28,27 @@ def elements(node):
         yield from elements(node.getChildAtIndex(i))
 
 
+# By the role itself: its name changes between AT-SPI versions ("push button"
+# became "button").
 def by(app, role, name):
     for node in elements(app):
-        if node.getRoleName() == role and node.name == name:
+        if node.getRole() == role and node.name == name:
             return node
     sys.exit(f"FAIL: no {role} named '{name}'")
 
 
 app = find_app()
-for role, name in [("image", "Bild"), ("push button", "Start"), ("panel", "Ausgangsmenge"),
-                   ("text", "Antwort"), ("text", "Richtige"), ("radio button", "8, 9")]:
+for role, name in [(pyatspi.ROLE_IMAGE, "Bild"), (pyatspi.ROLE_PUSH_BUTTON, "Start"),
+                   (pyatspi.ROLE_PANEL, "Ausgangsmenge"), (pyatspi.ROLE_TEXT, "Antwort"),
+                   (pyatspi.ROLE_TEXT, "Richtige"), (pyatspi.ROLE_RADIO_BUTTON, "8, 9")]:
     by(app, role, name)
-picture = by(app, "image", "Bild")
+picture = by(app, pyatspi.ROLE_IMAGE, "Bild")
 if picture.description != "Startbild":
     sys.exit(f"FAIL: the start picture is described as '{picture.description}'")
 
-start = by(app, "push button", "Start")
+start = by(app, pyatspi.ROLE_PUSH_BUTTON, "Start")
 start.queryAction().doAction(0)
-answer = by(app, "text", "Antwort")
+answer = by(app, pyatspi.ROLE_TEXT, "Antwort")
 for _ in range(50):
     if answer.description:
         break
