@@ -36,6 +36,11 @@ check() {
     local root=$base/$release
     local log=$base/$release.log
     umount_all "$root"
+    # Never remove a root while anything is still mounted in it.
+    if grep -q " $root/" /proc/mounts; then
+        echo "still mounted in $root" >"$log"
+        return 1
+    fi
     rm -rf "$root"
     debootstrap --variant=minbase "$release" "$root" "$mirror" >"$log" 2>&1 || return 1
     # An unstable mirror's index may be older than its Valid-Until.
@@ -48,6 +53,8 @@ check() {
     tar -c --exclude='./build*' --exclude='./obj-*' --exclude='./.git' . |
         tar -x -C "$root/src/addition10"
     local rc=0
+    # A run that is stopped still leaves nothing mounted.
+    trap 'umount_all "$root"' EXIT
     chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
         bash /src/addition10/scripts/package-test.sh >>"$log" 2>&1 || rc=$?
     umount_all "$root"
