@@ -54,7 +54,7 @@ check() {
         tar -x -C "$root/src/addition10"
     local rc=0
     # A run that is stopped still leaves nothing mounted.
-    trap 'umount_all "$root"' EXIT
+    trap "umount_all $(printf %q "$root")" EXIT
     chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
         bash /src/addition10/scripts/package-test.sh >>"$log" 2>&1 || rc=$?
     umount_all "$root"
