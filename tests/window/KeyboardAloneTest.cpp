@@ -22,6 +22,8 @@ namespace {
 // have all been handled and that a held key really repeated.
 class KeyWatch : public QObject {
 public:
+    // A key without meaning anywhere in the program.
+    static constexpr int kMarker = Qt::Key_F12;
     int markers = 0;
     int repeats = 0;
 
@@ -38,10 +40,6 @@ protected:
         }
         return false;
     }
-
-public:
-    // A key without meaning anywhere in the program.
-    static constexpr int kMarker = Qt::Key_F12;
 };
 
 class Keyboard {
@@ -62,8 +60,11 @@ public:
             {QStringLiteral("-c"),
              QStringLiteral("xdotool keydown %1; sleep %2; xdotool keyup %1").arg(name, seconds)});
     }
-    void answerRight() {
+    void typeRightAnswer() {
         type(QString::number(form_.Lb3->text().toInt() + form_.Lb5->text().toInt()));
+    }
+    void answerRight() {
+        typeRightAnswer();
         key(QStringLiteral("Return"));
     }
     int repeats() const { return watch_.repeats; }
@@ -146,7 +147,7 @@ private slots:
         Keyboard keys(f);
         keys.pointAtWindow();
         keys.key(QStringLiteral("Return"));
-        keys.type(QString::number(f.Lb3->text().toInt() + f.Lb5->text().toInt()));
+        keys.typeRightAnswer();
         keys.hold(QStringLiteral("Return"), QStringLiteral("2"));
         QVERIFY2(keys.repeats() > 0, "the held key did not repeat");
         QCOMPARE(keys.boxes.take(), QStringList());
