@@ -4,8 +4,11 @@
 
 #include "Children.h"
 
-#include "Memory.h"
-#include "TForm1.h"
+#include "AppSetup.h"
+#include "BoxSizes.h"
+#include "ExerciseWindow.h"
+#include "ProcessMemory.h"
+#include "WindowElements.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,14 +22,15 @@
 
 int Children::Startup(int argc, char* argv[], bool real) {
     QApplication app(argc, argv);
+    AppSetup::apply();
     QWidget* window = nullptr;
     if (real) {
-        window = new TForm1;
+        window = new ExerciseWindow;
     } else {
         window = new QWidget;
-        window->resize(595, 413);
+        window->resize(ExerciseWindow::kClientSize);
         auto* picture = new QLabel(window);
-        picture->setGeometry(16, 48, 400, 220);
+        picture->setGeometry(16, 48, BoxSizes::kLarge.width, BoxSizes::kLarge.height);
         picture->setPixmap(
             QPixmap::fromImage(QImageReader("./bilder/bild_start.bmp", "bmp").read()));
         new QLineEdit(window);
@@ -35,7 +39,7 @@ int Children::Startup(int argc, char* argv[], bool real) {
     if (!QTest::qWaitForWindowExposed(window)) {
         return 1;
     }
-    std::printf("shown %ld\n", Memory::PeakKiB());
+    std::printf("shown %ld\n", ProcessMemory::peakKiB());
     std::fflush(stdout);
     // Only the way up is measured; tearing down is not.
     std::_Exit(0);
@@ -43,27 +47,30 @@ int Children::Startup(int argc, char* argv[], bool real) {
 
 int Children::Answers(int argc, char* argv[], int answers) {
     QApplication app(argc, argv);
-    TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    AppSetup::apply();
+    ExerciseWindow window;
+    const WindowElements e(window);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
         return 1;
     }
-    QTest::mouseClick(form.BtStart, Qt::LeftButton);
+    QTest::mouseClick(e.startButton, Qt::LeftButton);
     long after10 = 0;
     for (int n = 1; n <= answers; ++n) {
-        if (!form.Edit1->isVisible()) {
-            QTest::mouseClick(form.BtStart, Qt::LeftButton); // Weiter, or Start after 25
+        if (!e.answerField->isVisible()) {
+            QTest::mouseClick(e.startButton, Qt::LeftButton); // Weiter, or Start after 25
         }
-        form.Edit1->setText(QString::number(form.Lb3->text().toInt() + form.Lb5->text().toInt()));
-        const bool nextTask = form.State().richtige() % 5 != 4;
+        e.answerField->setText(
+            QString::number(e.firstAddend->text().toInt() + e.secondAddend->text().toInt()));
+        const bool nextTask = window.exercise().correctCount() % 5 != 4;
         QElapsedTimer timer;
         timer.start();
-        QTest::keyClick(form.Edit1, Qt::Key_Return);
+        QTest::keyClick(e.answerField, Qt::Key_Return);
         QCoreApplication::processEvents(); // the new task is painted
         const qint64 answerNs = timer.nsecsElapsed();
         if (nextTask) {
-            const QString picture = QString::fromStdString(
-                form.bild_dateien.at(static_cast<std::size_t>(form.State().bild_nr())));
+            const QString picture = QString::fromStdString(PicturePaths::quantityPictures().at(
+                static_cast<std::size_t>(window.exercise().pictureNumber())));
             timer.restart();
             const QImage image = QImageReader(picture, "bmp").read();
             const qint64 loadNs = timer.nsecsElapsed();
@@ -73,10 +80,10 @@ int Children::Answers(int argc, char* argv[], int answers) {
             std::printf("answer %lld %lld\n", answerNs, loadNs);
         }
         if (n == 10) {
-            after10 = Memory::ResidentKiB();
+            after10 = ProcessMemory::residentKiB();
         }
     }
-    std::printf("memory %ld %ld %ld\n", after10, Memory::ResidentKiB(), Memory::PeakKiB());
+    std::printf("memory %ld %ld %ld\n", after10, ProcessMemory::residentKiB(), ProcessMemory::peakKiB());
     std::fflush(stdout);
     std::_Exit(0);
 }

@@ -8,24 +8,24 @@
 #include "Level.h"
 #include "PicturePaths.h"
 
-void Exercise::drawTask(int auswahl) {
-    const Level& level = Level::at(auswahl);
-    auswahl_ = auswahl;
-    bild_nr_ = level.lowest + (level.count > 1 ? random_.draw(level.count) : 0);
-    summand_1_ = bild_nr_;
-    summand_2_ = random_.draw(summand_1_ - 2) + 11 - summand_1_;
+void Exercise::drawTask(int level) {
+    const Level& chosen = Level::at(level);
+    level_ = level;
+    pictureNumber_ = chosen.lowest + (chosen.count > 1 ? random_.draw(chosen.count) : 0);
+    firstAddend_ = pictureNumber_;
+    secondAddend_ = random_.draw(firstAddend_ - 2) + 11 - firstAddend_;
 }
 
 Verdict Exercise::judge(const std::string& answerText) {
-    eingabe_ = IntegerText::parse(answerText);
+    answer_ = IntegerText::parse(answerText);
     // Widened: a typed number near the 32-bit limits must not overflow the comparison.
-    if (static_cast<std::int64_t>(summand_1_) + summand_2_ != eingabe_) {
-        return {Verdict::Kind::Wrong, richtige_, {}};
+    if (static_cast<std::int64_t>(firstAddend_) + secondAddend_ != answer_) {
+        return {Verdict::Kind::Wrong, correctCount_, {}};
     }
-    ++richtige_;
-    const int count = richtige_;
+    ++correctCount_;
+    const int count = correctCount_;
     if (count >= kSeriesLength) {
-        richtige_ = 0;
+        correctCount_ = 0;
         return {Verdict::Kind::SeriesEnd, count, PicturePaths::rewardPicture(kSeriesLength)};
     }
     if (count % kStageLength == 0) {

@@ -19,30 +19,33 @@ public:
 
     explicit Exercise(RandomSource& random) : random_(random) {}
 
-    // Draws the next task for level index `auswahl` (0..8). The sum always
+    // Draws the next task for level index `level` (0..8). The sum always
     // crosses ten: the second addend runs from 11 - first up to 8.
-    void drawTask(int auswahl);
+    void drawTask(int level);
 
     // Judges the answer text against the current task and counts it.
     // Throws ConversionError, changing nothing, when the text is no number.
     Verdict judge(const std::string& answerText);
 
     // A stopped series begins again at 0.
-    void resetCount() { richtige_ = 0; }
+    void resetCount() { correctCount_ = 0; }
 
-    int auswahl() const { return auswahl_; }
-    int bild_nr() const { return bild_nr_; }
-    int summand_1() const { return summand_1_; }
-    int summand_2() const { return summand_2_; }
-    std::int32_t eingabe() const { return eingabe_; }
-    int richtige() const { return richtige_; }
+    int level() const { return level_; }
+    // The quantity picture of the task: always the first addend.
+    int pictureNumber() const { return pictureNumber_; }
+    int firstAddend() const { return firstAddend_; }
+    int secondAddend() const { return secondAddend_; }
+    // The last answer judged, as a number.
+    std::int32_t answer() const { return answer_; }
+    // Right answers so far in this series.
+    int correctCount() const { return correctCount_; }
 
 private:
     RandomSource& random_;
-    int auswahl_ = 0;
-    int bild_nr_ = 0;
-    int summand_1_ = 0;
-    int summand_2_ = 0;
-    std::int32_t eingabe_ = 0;
-    int richtige_ = 0;
+    int level_ = 0;
+    int pictureNumber_ = 0;
+    int firstAddend_ = 0;
+    int secondAddend_ = 0;
+    std::int32_t answer_ = 0;
+    int correctCount_ = 0;
 };

@@ -4,8 +4,9 @@
 
 // Any bytes under a picture's name either load as a picture or give exactly
 // the invalid-bitmap message: never another failure, a crash or a hang.
+#include "BoxSizes.h"
+#include "PictureBox.h"
 #include "PictureError.h"
-#include "TImage.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,7 +19,7 @@
 namespace {
 // Made once and kept to the end of the process: the fuzzer leaves through
 // exit(), where tearing Qt down from static destructors would crash.
-TImage* box = nullptr;
+PictureBox* box = nullptr;
 QString path;
 
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // current directory stays: the fuzzer reads its corpus folders from it.
     static QTemporaryDir folder;
     path = folder.filePath(QStringLiteral("07.bmp"));
-    box = new TImage(nullptr, 16, 48, 300, 145);
+    box = new PictureBox(nullptr, {16, 48, BoxSizes::kSmall.width, BoxSizes::kSmall.height});
     return 0;
 }
 
@@ -46,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     file.close();
     try {
-        box->LoadFromFile(path);
-        if (box->Picture().isNull()) {
+        box->load(path);
+        if (box->picture().isNull()) {
             std::abort();
         }
     } catch (const PictureError& e) {

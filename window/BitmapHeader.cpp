@@ -25,7 +25,7 @@ constexpr std::int64_t kBitFields = 3;
 constexpr std::int64_t kAlphaBitFields = 6;
 } // namespace
 
-bool BitmapHeader::Complete(const QByteArray& head, qint64 fileSize) {
+bool BitmapHeader::complete(const QByteArray& head, qint64 fileSize) {
     if (head.size() < 26 || head.at(0) != 'B' || head.at(1) != 'M') {
         return false;
     }

@@ -16,5 +16,5 @@ public:
     // True when `head` (the first bytes of the file) is a bitmap header whose
     // uncompressed pixel rows fit in a file of `fileSize` bytes. Compressed
     // pixel data cannot be measured from the header and is left to the reader.
-    static bool Complete(const QByteArray& head, qint64 fileSize);
+    static bool complete(const QByteArray& head, qint64 fileSize);
 };

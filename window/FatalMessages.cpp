@@ -35,9 +35,9 @@ QString environment(const char* name) {
 void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         end(starting
-                ? FatalMessages::NoDisplay(environment("QT_QPA_PLATFORM"), environment("DISPLAY"),
+                ? FatalMessages::noDisplay(environment("QT_QPA_PLATFORM"), environment("DISPLAY"),
                                            environment("WAYLAND_DISPLAY"))
-                : FatalMessages::Fatal(text));
+                : FatalMessages::fatal(text));
     }
     if (starting) {
         held.append({type, text});
@@ -47,26 +47,26 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& te
 }
 } // namespace
 
-void FatalMessages::Install() {
+void FatalMessages::install() {
     starting = true;
     previous = qInstallMessageHandler(handle);
 }
 
-void FatalMessages::GuiStarted() {
+void FatalMessages::guiStarted() {
     starting = false;
     for (const auto& [type, text] : std::exchange(held, {})) {
         previous(type, noContext, text);
     }
 }
 
-void FatalMessages::CheckScreen() {
+void FatalMessages::checkScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr && screen->depth() < kLeastDepth) {
-        end(TooFewColours(screen->depth()));
+        end(tooFewColours(screen->depth()));
     }
 }
 
-QString FatalMessages::NoDisplay(const QString& platform, const QString& display,
+QString FatalMessages::noDisplay(const QString& platform, const QString& display,
                                  const QString& wayland) {
     const QString start = QStringLiteral("Addition 10-er Übergang kann nicht starten: ");
     const QString name = platform.section(QLatin1Char(':'), 0, 0);
@@ -92,12 +92,12 @@ QString FatalMessages::NoDisplay(const QString& platform, const QString& display
                        .arg(tried.join(QStringLiteral(" und ")));
 }
 
-QString FatalMessages::Fatal(const QString& detail) {
+QString FatalMessages::fatal(const QString& detail) {
     return QStringLiteral("Addition 10-er Übergang wurde wegen eines schweren Fehlers beendet: %1")
         .arg(detail);
 }
 
-QString FatalMessages::TooFewColours(int depth) {
+QString FatalMessages::tooFewColours(int depth) {
     return QStringLiteral("Addition 10-er Übergang kann nicht starten: Der Bildschirm zeigt nur "
                           "%1 Farben (%2 Bit Farbtiefe). Nötig sind mindestens %3 Bit; bitte "
                           "die Farbtiefe in den Anzeige-Einstellungen erhöhen.")

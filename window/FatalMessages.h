@@ -14,18 +14,18 @@ public:
     static constexpr int kExitCode = 1;
 
     // Before the application object: its start-up is what meets a missing display.
-    static void Install();
+    static void install();
     // Once the window system answered; what is fatal now is no display problem.
-    static void GuiStarted();
+    static void guiStarted();
     // Qt's styles cannot paint on a screen of palette colours (8 bits and
     // less) and crash at the first paint: such a screen ends the start here.
-    static void CheckScreen();
+    static void checkScreen();
     static constexpr int kLeastDepth = 15;
 
     // The message for a window system that could not be reached, from
     // QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY as they were set.
-    static QString NoDisplay(const QString& platform, const QString& display,
+    static QString noDisplay(const QString& platform, const QString& display,
                              const QString& wayland);
-    static QString Fatal(const QString& detail);
-    static QString TooFewColours(int depth);
+    static QString fatal(const QString& detail);
+    static QString tooFewColours(int depth);
 };

@@ -15,17 +15,17 @@ GeneralErrorHandler& GeneralErrorHandler::instance() {
     return handler;
 }
 
-void GeneralErrorHandler::Guard(const std::function<void()>& handler) {
+void GeneralErrorHandler::guard(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        Report(QString::fromStdString(e.what()));
+        report(QString::fromStdString(e.what()));
     } catch (...) {
-        Report(QStringLiteral("Unbekannter Fehler"));
+        report(QStringLiteral("Unbekannter Fehler"));
     }
 }
 
-void GeneralErrorHandler::Report(const QString& message) {
+void GeneralErrorHandler::report(const QString& message) {
     GeneralErrorHandler& self = instance();
     self.pending_.append(message);
     // The box waits until the event loop runs again: the handler that failed
@@ -36,7 +36,7 @@ void GeneralErrorHandler::Report(const QString& message) {
     }
 }
 
-bool GeneralErrorHandler::Idle() {
+bool GeneralErrorHandler::idle() {
     const GeneralErrorHandler& self = instance();
     return self.pending_.isEmpty() && !self.scheduled_ && !self.showing_;
 }

@@ -13,14 +13,16 @@
 // Guard, so no exception reaches Qt's event loop, and each failure is shown
 // in an error message box once the handler has finished.
 class GeneralErrorHandler : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr const char* kTitle = "Fehler";
 
     // Runs `handler`; whatever it throws is reported, never passed on.
-    static void Guard(const std::function<void()>& handler);
-    static void Report(const QString& message);
+    static void guard(const std::function<void()>& handler);
+    static void report(const QString& message);
     // No failure waits to be shown and no box is open.
-    static bool Idle();
+    static bool idle();
 
 private:
     GeneralErrorHandler() = default;

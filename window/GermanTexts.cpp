@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-void GermanTexts::Install() {
+void GermanTexts::install() {
     static QTranslator* installed = nullptr;
     if (installed != nullptr) {
         return;

@@ -10,5 +10,5 @@ class GermanTexts {
 public:
     // Safe to call more than once; without Qt's translations installed the
     // texts stay as Qt wrote them.
-    static void Install();
+    static void install();
 };

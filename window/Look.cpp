@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-void Look::Apply() {
+void Look::apply() {
     QFont::insertSubstitutions(kSans, {"DejaVu Sans", "Liberation Sans", "Arial"});
     QFont::insertSubstitutions(kDigits, {"Andika", "DejaVu Sans"});
     const QString style = QStringLiteral("Fusion");
@@ -19,7 +19,7 @@ void Look::Apply() {
     }
 }
 
-QFont Look::Font(const char* family, int pixelSize, bool bold) {
+QFont Look::font(const char* family, int pixelSize, bool bold) {
     // Resolved here once per name: left to the font matcher, a missing
     // family is searched for again for every size and weight.
     static QHash<QString, QString> resolved;

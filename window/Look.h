@@ -15,7 +15,8 @@ public:
     static constexpr const char* kSans = "MS Sans Serif";
     static constexpr const char* kDigits = "LA8";
 
-    // Safe to call more than once.
-    static void Apply();
-    static QFont Font(const char* family, int pixelSize, bool bold = false);
+    // The style and the stand-ins for the whole process; safe to call more
+    // than once.
+    static void apply();
+    static QFont font(const char* family, int pixelSize, bool bold = false);
 };

@@ -20,7 +20,7 @@ namespace {
     // The system's own text, in the user's language, for every cause alike.
     throw PictureError(
         QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
-            .arg(PictureFile::FullPath(path), QString::fromLocal8Bit(std::strerror(error)))
+            .arg(PictureFile::fullPath(path), QString::fromLocal8Bit(std::strerror(error)))
             .toStdString());
 }
 
@@ -40,12 +40,12 @@ QString currentFolder() {
 }
 } // namespace
 
-QString PictureFile::FullPath(const QString& path) {
+QString PictureFile::fullPath(const QString& path) {
     const QString folder = currentFolder();
     return QDir::cleanPath(folder.isEmpty() ? path : QDir(folder).filePath(path));
 }
 
-int PictureFile::Open(const QString& path) {
+int PictureFile::open(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     // A device is not even opened: opening some of them acts on the device.
     struct stat seen {};

@@ -14,8 +14,8 @@ public:
     // Returns an open, read-only descriptor that the caller owns. Throws
     // PictureError with the message the user sees: the file-open message
     // with the system's reason, or "Bitmap ist ungültig".
-    static int Open(const QString& path);
+    static int open(const QString& path);
 
     // The absolute path the program looked for, as the messages name it.
-    static QString FullPath(const QString& path);
+    static QString fullPath(const QString& path);
 };

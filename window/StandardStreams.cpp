@@ -9,7 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-void StandardStreams::Secure() {
+void StandardStreams::secure() {
     for (int fd = 0; fd <= 2; ++fd) {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
             continue;

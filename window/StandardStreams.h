@@ -11,5 +11,5 @@
 class StandardStreams {
 public:
     // Before anything else opens a file or a connection.
-    static void Secure();
+    static void secure();
 };

@@ -9,13 +9,13 @@
 namespace {
 // Keeps [start, start + length) inside [low, high); a span longer than that
 // keeps its start edge visible, where the caption begins.
-int fit(int start, int length, int low, int high) {
+int fitSpan(int start, int length, int low, int high) {
     return std::max(low, std::min(start, high - length));
 }
 } // namespace
 
-QPoint WindowPlacement::Fit(const QRect& wanted, const QRect& available) {
+QPoint WindowPlacement::fit(const QRect& wanted, const QRect& available) {
     return {
-        fit(wanted.left(), wanted.width(), available.left(), available.left() + available.width()),
-        fit(wanted.top(), wanted.height(), available.top(), available.top() + available.height())};
+        fitSpan(wanted.left(), wanted.width(), available.left(), available.left() + available.width()),
+        fitSpan(wanted.top(), wanted.height(), available.top(), available.top() + available.height())};
 }

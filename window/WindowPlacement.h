@@ -11,5 +11,5 @@
 // the screen's free area when that place would push it off.
 class WindowPlacement {
 public:
-    static QPoint Fit(const QRect& wanted, const QRect& available);
+    static QPoint fit(const QRect& wanted, const QRect& available);
 };

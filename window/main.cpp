@@ -2,21 +2,23 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AppSetup.h"
+#include "ExerciseWindow.h"
 #include "FatalMessages.h"
 #include "StandardStreams.h"
-#include "TForm1.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    StandardStreams::Secure();
-    FatalMessages::Install();
+    StandardStreams::secure();
+    FatalMessages::install();
     QApplication app(argc, argv);
-    FatalMessages::GuiStarted();
-    FatalMessages::CheckScreen();
+    FatalMessages::guiStarted();
+    FatalMessages::checkScreen();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
-    TForm1 Form1;
-    Form1.show();
+    AppSetup::apply();
+    ExerciseWindow window;
+    window.show();
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Draws the whole picture set into the folder given as the only argument.
+#include "BoxSizes.h"
 #include "Canvas.h"
 #include "Exercise.h"
 #include "PicturePaths.h"
@@ -32,16 +33,17 @@ QString target(const QDir& dir, const std::string& programPath) {
 // The starting quantity in one ten-frame, and beside it the empty frame
 // "outside" where the rest of the sum goes once the ten is full.
 void quantity(const QDir& dir, const std::string& path, int n) {
-    Canvas c(300, 145, kCream, kCream);
+    constexpr BoxSizes::Size box = BoxSizes::kSmall;
+    Canvas c(box.width, box.height, kCream, kCream);
     constexpr double cell = 27;
     const double top = 30;
     const TenFrame inside(QPointF(8, top), cell, Qt::white);
-    const TenFrame outside(QPointF(300 - 8 - 5 * cell, top), cell, QColor(0xF1, 0xF8, 0xE9));
+    const TenFrame outside(QPointF(box.width - 8 - 5 * cell, top), cell, QColor(0xF1, 0xF8, 0xE9));
     inside.draw(c.painter(), n);
     outside.draw(c.painter(), 0);
     const double below = top + inside.height() + 26;
     c.text(QStringLiteral("innen"), QPointF(8 + inside.width() / 2, below), 20, kInk);
-    c.text(QStringLiteral("außen"), QPointF(300 - 8 - outside.width() / 2, below), 20, kInk);
+    c.text(QStringLiteral("außen"), QPointF(box.width - 8 - outside.width() / 2, below), 20, kInk);
     c.save(target(dir, path));
 }
 
@@ -65,12 +67,13 @@ void sun(QPainter& p, QPointF centre, double r) {
 // 7 + 5 as the children will learn to see it: three of the five fill the
 // ten, two go outside.
 void start(const QDir& dir) {
-    Canvas c(400, 220, QColor(0xE3, 0xF2, 0xFD), kCream);
+    constexpr BoxSizes::Size box = BoxSizes::kLarge;
+    Canvas c(box.width, box.height, QColor(0xE3, 0xF2, 0xFD), kCream);
     sun(c.painter(), QPointF(46, 44), 22);
     c.text(QStringLiteral("Los geht's!"), QPointF(220, 42), 34, kInk);
     constexpr double cell = 30;
     const TenFrame inside(QPointF(30, 95), cell, Qt::white);
-    const TenFrame outside(QPointF(400 - 30 - 5 * cell, 95), cell, QColor(0xF1, 0xF8, 0xE9));
+    const TenFrame outside(QPointF(box.width - 30 - 5 * cell, 95), cell, QColor(0xF1, 0xF8, 0xE9));
     inside.draw(c.painter(), 7, 3);
     outside.draw(c.painter(), 0, 2);
     c.text(QStringLiteral("7 + 5 = 10 + 2"), QPointF(200, 190), 24, kInk);
@@ -114,7 +117,8 @@ void reward(const QDir& dir, int count) {
     static const std::array<const char*, kStages> words{"Super!", "Toll!", "Prima!", "Klasse!",
                                                         "Geschafft!"};
     const int stage = count / Exercise::kStageLength;
-    Canvas c(400, 220, QColor(0xFF, 0xF3, 0xE0), QColor(0xE8, 0xF5, 0xE9));
+    Canvas c(BoxSizes::kLarge.width, BoxSizes::kLarge.height, QColor(0xFF, 0xF3, 0xE0),
+             QColor(0xE8, 0xF5, 0xE9));
     QList<QRectF> clear;
     const auto star = [&](QPointF centre, double radius) {
         Star::draw(c.painter(), centre, radius);

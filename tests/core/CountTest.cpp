@@ -19,7 +19,7 @@ protected:
     void next() {
         random.script = {0};
         exercise.drawTask(2);
-        ASSERT_EQ(exercise.summand_1() + exercise.summand_2(), 11);
+        ASSERT_EQ(exercise.firstAddend() + exercise.secondAddend(), 11);
     }
     ScriptedRandom random;
     Exercise exercise{random};
@@ -42,7 +42,7 @@ TEST_F(CountTest, RewardsEveryFifthAndEndsTheSeriesAtTwentyFive) {
         }
         next();
     }
-    EXPECT_EQ(exercise.richtige(), 0);
+    EXPECT_EQ(exercise.correctCount(), 0);
     EXPECT_EQ(exercise.judge("11").count, 1) << "a new series counts from 1";
 }
 
@@ -52,8 +52,8 @@ TEST_F(CountTest, AWrongAnswerIsNeitherCountedNorHeldAgainst) {
     const Verdict v = exercise.judge("12");
     EXPECT_EQ(v.kind, Verdict::Kind::Wrong);
     EXPECT_EQ(v.count, 1);
-    EXPECT_EQ(exercise.richtige(), 1);
-    EXPECT_EQ(exercise.eingabe(), 12);
+    EXPECT_EQ(exercise.correctCount(), 1);
+    EXPECT_EQ(exercise.answer(), 12);
     EXPECT_EQ(exercise.judge("11").count, 2) << "the same task may still be answered";
 }
 
@@ -63,9 +63,9 @@ TEST_F(CountTest, TextThatIsNoNumberChangesNothing) {
     exercise.judge("10");
     for (const char* text : {"?", "", "11 ", "elf"}) {
         EXPECT_THROW(exercise.judge(text), ConversionError) << text;
-        EXPECT_EQ(exercise.eingabe(), 10);
-        EXPECT_EQ(exercise.richtige(), 1);
-        EXPECT_EQ(exercise.summand_2(), 4);
+        EXPECT_EQ(exercise.answer(), 10);
+        EXPECT_EQ(exercise.correctCount(), 1);
+        EXPECT_EQ(exercise.secondAddend(), 4);
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(CountTest, NumbersAtTheEdgesOfTheRangeAreJustWrong) {
     for (const char* text : {"2147483647", "-2147483648", "-11"}) {
         EXPECT_EQ(exercise.judge(text).kind, Verdict::Kind::Wrong) << text;
     }
-    EXPECT_EQ(exercise.richtige(), 0);
+    EXPECT_EQ(exercise.correctCount(), 0);
 }
 
 TEST_F(CountTest, StopStartsTheCountAgain) {
@@ -81,7 +81,7 @@ TEST_F(CountTest, StopStartsTheCountAgain) {
         exercise.judge("11");
     }
     exercise.resetCount();
-    EXPECT_EQ(exercise.richtige(), 0);
+    EXPECT_EQ(exercise.correctCount(), 0);
     EXPECT_EQ(exercise.judge("11").count, 1);
 }
 

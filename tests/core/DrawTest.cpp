@@ -50,7 +50,7 @@ std::map<Task, double> allTasks(int level) {
         PathRandom random(prefix);
         Exercise exercise(random);
         exercise.drawTask(level);
-        EXPECT_EQ(exercise.bild_nr(), exercise.summand_1());
+        EXPECT_EQ(exercise.pictureNumber(), exercise.firstAddend());
         double weight = 1.0;
         for (std::size_t i = 0; i < random.ranges.size(); ++i) {
             EXPECT_GE(random.ranges[i], 1) << "a draw over no values";
@@ -63,7 +63,7 @@ std::map<Task, double> allTasks(int level) {
                 }
             }
         }
-        tasks[{exercise.summand_1(), exercise.summand_2()}] += weight;
+        tasks[{exercise.firstAddend(), exercise.secondAddend()}] += weight;
     }
     return tasks;
 }
@@ -129,8 +129,8 @@ TEST(Levels, AnUnknownLevelIsRefusedAndTheTaskStays) {
     exercise.drawTask(2);
     for (int bad : {-1, Level::kCount}) {
         EXPECT_THROW(exercise.drawTask(bad), std::out_of_range);
-        EXPECT_EQ(exercise.summand_1(), 7);
-        EXPECT_EQ(exercise.auswahl(), 2);
+        EXPECT_EQ(exercise.firstAddend(), 7);
+        EXPECT_EQ(exercise.level(), 2);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -17,6 +18,11 @@ struct Accepted {
     std::string text;
     std::int32_t value;
 };
+
+// Shown in test names and failures instead of the structure's raw bytes.
+void PrintTo(const Accepted& a, std::ostream* out) {
+    *out << '"' << a.text << "\" gives " << a.value;
+}
 
 class AcceptedText : public ::testing::TestWithParam<Accepted> {};
 

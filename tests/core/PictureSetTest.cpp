@@ -4,6 +4,7 @@
 
 // Checks the picture set the build drew: every picture the program can ask
 // for is there, as an uncompressed 24-bit Windows bitmap that fits its box.
+#include "BoxSizes.h"
 #include "Exercise.h"
 #include "PicturePaths.h"
 
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,18 +21,22 @@ namespace {
 
 struct Expected {
     std::string path;
-    int maxWidth;
-    int maxHeight;
+    BoxSizes::Size box;
 };
 
+// Shown in test names and failures instead of the structure's raw bytes.
+void PrintTo(const Expected& e, std::ostream* out) {
+    *out << e.path << " in " << e.box.width << "x" << e.box.height;
+}
+
 std::vector<Expected> everyPicture() {
-    std::vector<Expected> all{{PicturePaths::startPicture(), 400, 220}};
+    std::vector<Expected> all{{PicturePaths::startPicture(), BoxSizes::kLarge}};
     for (const std::string& path : PicturePaths::quantityPictures()) {
-        all.push_back({path, 300, 145});
+        all.push_back({path, BoxSizes::kSmall});
     }
     for (int count = Exercise::kStageLength; count <= Exercise::kSeriesLength;
          count += Exercise::kStageLength) {
-        all.push_back({PicturePaths::rewardPicture(count), 400, 220});
+        all.push_back({PicturePaths::rewardPicture(count), BoxSizes::kLarge});
     }
     return all;
 }
@@ -61,8 +67,8 @@ TEST_P(PictureSet, IsAnUncompressed24BitBitmapThatFitsItsBox) {
     EXPECT_EQ(le(b, 30, 4), 0u) << "no compression";
     EXPECT_GT(width, 0);
     EXPECT_GT(height, 0);
-    EXPECT_LE(width, e.maxWidth);
-    EXPECT_LE(height, e.maxHeight);
+    EXPECT_LE(width, e.box.width);
+    EXPECT_LE(height, e.box.height);
     const std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
     EXPECT_GE(b.size(), le(b, 10, 4) + row * static_cast<std::size_t>(height)) << "pixel data";
 }

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FormDriver.h"
+#include "WindowDriver.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -20,8 +20,9 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 private slots:
     void everyElementHasAGermanName() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        ExerciseWindow& f = d.window();
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         const std::pair<const char*, const char*> names[] = {
             {"Image1", "Bild"},
@@ -39,46 +40,46 @@ private slots:
             QVERIFY2(element != nullptr, objectName);
             QCOMPARE(said(element, QAccessible::Name), QString::fromUtf8(name));
         }
-        QCOMPARE(said(f.Label3, QAccessible::Name), f.Label3->text());
-        QCOMPARE(said(f.RadioGroup1->Item(5), QAccessible::Name), QStringLiteral("8, 9"));
+        QCOMPARE(said(e.motto, QAccessible::Name), e.motto->text());
+        QCOMPARE(said(e.levelChoice->item(5), QAccessible::Name), QStringLiteral("8, 9"));
         for (int n = 0; n < 5; ++n) {
             d.answerRight();
         }
-        QCOMPARE(said(f.BtStart, QAccessible::Name), QStringLiteral("Weiter"));
+        QCOMPARE(said(e.startButton, QAccessible::Name), QStringLiteral("Weiter"));
     }
 
     void theTaskReadsAsOneSentenceRenewedWithEachTask() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        const WindowElements& e = d.elements();
         d.chooseLevel(8);
-        d.click(f.BtStart);
+        d.click(e.startButton);
         for (int n = 0; n < 4; ++n) {
-            QCOMPARE(said(f.Edit1, QAccessible::Description),
-                     QStringLiteral("%1 plus %2 gleich").arg(f.Lb3->text(), f.Lb5->text()));
+            QCOMPARE(said(e.answerField, QAccessible::Description),
+                     QStringLiteral("%1 plus %2 gleich").arg(e.firstAddend->text(), e.secondAddend->text()));
             d.answerRight();
         }
     }
 
     void thePictureSaysWhatItShows() {
-        FormDriver d;
-        TForm1& f = d.form();
-        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(f.Image1);
+        WindowDriver d;
+        const WindowElements& e = d.elements();
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(e.picture);
         QCOMPARE(picture->role(), QAccessible::Graphic);
-        QCOMPARE(said(f.Image1, QAccessible::Description), QStringLiteral("Startbild"));
+        QCOMPARE(said(e.picture, QAccessible::Description), QStringLiteral("Startbild"));
         d.press(Qt::Key_Return);
         for (int n = 1; n <= 25; ++n) {
-            if (f.Edit1->isVisible()) {
-                QCOMPARE(said(f.Image1, QAccessible::Description),
+            if (e.answerField->isVisible()) {
+                QCOMPARE(said(e.picture, QAccessible::Description),
                          QStringLiteral("9 Plättchen im Zehnerfeld"));
             }
             d.answerRight();
             if (n == 25) {
-                QCOMPARE(said(f.Image1, QAccessible::Description),
+                QCOMPARE(said(e.picture, QAccessible::Description),
                          QStringLiteral("Pokal für 25 richtige Antworten"));
             } else if (n % 5 == 0) {
-                QCOMPARE(said(f.Image1, QAccessible::Description),
+                QCOMPARE(said(e.picture, QAccessible::Description),
                          QStringLiteral("Belohnung für %1 richtige Antworten").arg(n));
-                d.click(f.BtStart);
+                d.click(e.startButton);
             }
         }
     }

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FormDriver.h"
+#include "WindowDriver.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,8 +20,9 @@ private slots:
     // Two presses handled in one pass of the event loop fail twice: both
     // boxes are shown, one after the other, before the child goes on.
     void twoFailuresAtOnceShowTwoBoxes() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        ExerciseWindow& f = d.window();
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         for (const QString& text : {QStringLiteral("?"), QStringLiteral("?")}) {
             QCoreApplication::postEvent(
@@ -32,7 +33,7 @@ private slots:
                  QStringList(2, QStringLiteral("'?' ist kein gültiger Integerwert")));
         d.answerRight();
         QCOMPARE(d.boxes.take(), QStringList());
-        QCOMPARE(f.Edit2->text(), QStringLiteral("1"));
+        QCOMPARE(e.countField->text(), QStringLiteral("1"));
     }
 
     void textThatIsNoNumberChangesNothing_data() {
@@ -53,30 +54,31 @@ private slots:
     }
     void textThatIsNoNumberChangesNothing() {
         QFETCH(QString, text);
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        ExerciseWindow& f = d.window();
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         d.answerRight();
         d.answerWrong();
-        const QString task = f.Lb3->text() + "+" + f.Lb5->text();
+        const QString task = e.firstAddend->text() + "+" + e.secondAddend->text();
         QGuiApplication::clipboard()->setText(text);
         d.press(Qt::Key_A, Qt::ControlModifier);
         d.press(Qt::Key_V, Qt::ControlModifier);
-        const QString inField = f.Edit1->text();
+        const QString inField = e.answerField->text();
         QVERIFY(!inField.isEmpty() || text.isEmpty());
-        QVERIFY(inField.size() <= f.Edit1->maxLength());
+        QVERIFY(inField.size() <= e.answerField->maxLength());
         d.press(Qt::Key_Return);
         QCOMPARE(d.boxes.take(), QStringList{"'" + inField + "' ist kein gültiger Integerwert"});
-        QCOMPARE(f.Edit1->text(), inField);
-        QCOMPARE(f.Edit1->FontColor(), QColor(255, 0, 0));
-        QCOMPARE(f.Edit2->text(), QStringLiteral("1"));
-        QCOMPARE(f.State().richtige(), 1);
-        QCOMPARE(f.Lb3->text() + "+" + f.Lb5->text(), task);
+        QCOMPARE(e.answerField->text(), inField);
+        QCOMPARE(e.answerField->textColor(), QColor(255, 0, 0));
+        QCOMPARE(e.countField->text(), QStringLiteral("1"));
+        QCOMPARE(f.exercise().correctCount(), 1);
+        QCOMPARE(e.firstAddend->text() + "+" + e.secondAddend->text(), task);
         EXPECT_SCREEN(d, Screen::Task);
         // And the child simply goes on.
         d.press(Qt::Key_A, Qt::ControlModifier);
         d.answerRight();
-        QCOMPARE(f.Edit2->text(), QStringLiteral("2"));
+        QCOMPARE(e.countField->text(), QStringLiteral("2"));
     }
 
     // A click into the field over the "?" of a new task leaves the "?"
@@ -92,42 +94,42 @@ private slots:
     void aClickOnTheQuestionMarkKeepsItSelected() {
         QFETCH(int, x);
         QFETCH(bool, twice);
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
-        const QPoint at(x, f.Edit1->height() / 2);
-        QTest::mouseClick(f.Edit1, Qt::LeftButton, Qt::NoModifier, at);
+        const QPoint at(x, e.answerField->height() / 2);
+        QTest::mouseClick(e.answerField, Qt::LeftButton, Qt::NoModifier, at);
         if (twice) {
-            QTest::mouseDClick(f.Edit1, Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(e.answerField, Qt::LeftButton, Qt::NoModifier, at);
         }
-        QCOMPARE(f.Edit1->selectedText(), QStringLiteral("?"));
+        QCOMPARE(e.answerField->selectedText(), QStringLiteral("?"));
         d.answerRight();
         QCOMPARE(d.boxes.take(), QStringList());
-        QCOMPARE(f.Edit2->text(), QStringLiteral("1"));
+        QCOMPARE(e.countField->text(), QStringLiteral("1"));
     }
 
     // Once the child has typed, a click places the cursor as in any field.
     void aClickAfterTypingPlacesTheCursor() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         d.type(QStringLiteral("2"));
-        QTest::mouseClick(f.Edit1, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(3, f.Edit1->height() / 2));
+        QTest::mouseClick(e.answerField, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(3, e.answerField->height() / 2));
         d.boxes.settle();
-        QCOMPARE(f.Edit1->selectedText(), QString());
-        QCOMPARE(f.Edit1->cursorPosition(), 0);
+        QCOMPARE(e.answerField->selectedText(), QString());
+        QCOMPARE(e.answerField->cursorPosition(), 0);
         d.type(QStringLiteral("1"));
-        QCOMPARE(f.Edit1->text(), QStringLiteral("12"));
+        QCOMPARE(e.answerField->text(), QStringLiteral("12"));
     }
 
     void theFieldsMenuSpeaksGerman() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         const QPoint at(10, 10);
-        QContextMenuEvent open(QContextMenuEvent::Mouse, at, f.Edit1->mapToGlobal(at));
-        QApplication::sendEvent(f.Edit1, &open);
+        QContextMenuEvent open(QContextMenuEvent::Mouse, at, e.answerField->mapToGlobal(at));
+        QApplication::sendEvent(e.answerField, &open);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
         QStringList entries;

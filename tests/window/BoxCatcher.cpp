@@ -10,7 +10,25 @@
 #include <QCoreApplication>
 #include <QTest>
 
+namespace {
+QtMessageHandler passedOn = nullptr;
+
+// The offscreen platform cannot hand a window's size limits on and says so
+// each time a message box fixes its size; that tells nothing of the program.
+void withoutSizeHintNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text == QLatin1String("This plugin does not support propagateSizeHints()")) {
+        return;
+    }
+    if (passedOn != nullptr) {
+        passedOn(type, context, text);
+    }
+}
+} // namespace
+
 BoxCatcher::BoxCatcher() {
+    // After the test framework's own handler, which it hands everything else.
+    static const bool filtered = (passedOn = qInstallMessageHandler(withoutSizeHintNotes), true);
+    Q_UNUSED(filtered);
     timer_.setInterval(1);
     connect(&timer_, &QTimer::timeout, this, &BoxCatcher::closeModal);
     timer_.start();
@@ -38,7 +56,7 @@ void BoxCatcher::settle() {
     // the timer closes it inside the box's own loop. Posted events of the
     // last action are delivered first, whether or not they lead to a box.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QTRY_VERIFY(GeneralErrorHandler::Idle() && QApplication::activeModalWidget() == nullptr);
+    QTRY_VERIFY(GeneralErrorHandler::idle() && QApplication::activeModalWidget() == nullptr);
 }
 
 QStringList BoxCatcher::take() {

@@ -10,8 +10,11 @@
 #include <QTimer>
 
 // Finds every modal message box the program opens, notes its text and icon,
-// and closes it, so no test ever waits on a box.
+// and closes it, so no test ever waits on a box. The headless platform's
+// note on each box it cannot size, thousands in a long test, is left out.
 class BoxCatcher : public QObject {
+    Q_OBJECT
+
 public:
     BoxCatcher();
 

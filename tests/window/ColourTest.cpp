@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FormDriver.h"
+#include "WindowDriver.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -31,43 +31,43 @@ class ColourTest : public QObject {
     Q_OBJECT
 private slots:
     void aWrongAnswerEmptiesTheFieldAndTypesOnInRed() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
-        const QString task = f.Lb3->text() + "+" + f.Lb5->text();
+        const QString task = e.firstAddend->text() + "+" + e.secondAddend->text();
         d.answerWrong();
-        QCOMPARE(f.Edit1->text(), QString());
-        QCOMPARE(f.Edit1->FontColor(), kRed);
-        QCOMPARE(QApplication::focusWidget(), f.Edit1);
-        QCOMPARE(f.Lb3->text() + "+" + f.Lb5->text(), task);
+        QCOMPARE(e.answerField->text(), QString());
+        QCOMPARE(e.answerField->textColor(), kRed);
+        QCOMPARE(QApplication::focusWidget(), e.answerField);
+        QCOMPARE(e.firstAddend->text() + "+" + e.secondAddend->text(), task);
         d.type(QStringLiteral("88"));
-        QVERIFY2(pixelsNear(f.Edit1, kRed) > 40, "the digits are drawn red");
-        f.Edit1->clear();
+        QVERIFY2(pixelsNear(e.answerField, kRed) > 40, "the digits are drawn red");
+        e.answerField->clear();
         d.answerRight();
-        QCOMPARE(f.Edit1->FontColor(), kBlack);
-        QCOMPARE(f.Edit1->selectedText(), QStringLiteral("?"));
+        QCOMPARE(e.answerField->textColor(), kBlack);
+        QCOMPARE(e.answerField->selectedText(), QStringLiteral("?"));
         d.type(QStringLiteral("88"));
-        QCOMPARE(pixelsNear(f.Edit1, kRed), 0);
-        QVERIFY2(pixelsNear(f.Edit1, kBlack) > 40, "the digits are drawn black");
+        QCOMPARE(pixelsNear(e.answerField, kRed), 0);
+        QVERIFY2(pixelsNear(e.answerField, kBlack) > 40, "the digits are drawn black");
     }
 
     void enterOnTheQuestionMarkReportsAndChangesNothing() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         d.answerWrong();
         d.type(QStringLiteral("?"));
-        const QString first = f.Lb3->text();
-        const QString second = f.Lb5->text();
+        const QString first = e.firstAddend->text();
+        const QString second = e.secondAddend->text();
         d.press(Qt::Key_Return);
         QCOMPARE(d.boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
         QCOMPARE(d.boxes.titles, QStringList{"Fehler"});
         QCOMPARE(d.boxes.take(), QStringList{"'?' ist kein gültiger Integerwert"});
-        QCOMPARE(f.Edit1->text(), QStringLiteral("?"));
-        QCOMPARE(f.Edit1->FontColor(), kRed);
-        QCOMPARE(f.Lb3->text(), first);
-        QCOMPARE(f.Lb5->text(), second);
-        QCOMPARE(f.Edit2->text(), QStringLiteral("0"));
+        QCOMPARE(e.answerField->text(), QStringLiteral("?"));
+        QCOMPARE(e.answerField->textColor(), kRed);
+        QCOMPARE(e.firstAddend->text(), first);
+        QCOMPARE(e.secondAddend->text(), second);
+        QCOMPARE(e.countField->text(), QStringLiteral("0"));
         EXPECT_SCREEN(d, Screen::Task);
         // An empty field after a wrong answer is no number either.
         d.press(Qt::Key_Backspace);
@@ -78,8 +78,8 @@ private slots:
     // Only a right answer that sets up a new task turns the field black: the
     // red of a wrong answer before a reward or the series end stays.
     void redOutlastsARewardAndTheSeriesEnd() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         for (int n = 1; n <= 25; ++n) {
             if (n % 5 == 0) {
@@ -87,31 +87,31 @@ private slots:
             }
             d.answerRight();
             if (n % 5 == 0) {
-                QCOMPARE(f.Edit1->FontColor(), kRed);
-                d.click(f.BtStart);
-                QCOMPARE(f.Edit1->text(), QStringLiteral("?"));
-                QCOMPARE(f.Edit1->FontColor(), kRed);
+                QCOMPARE(e.answerField->textColor(), kRed);
+                d.click(e.startButton);
+                QCOMPARE(e.answerField->text(), QStringLiteral("?"));
+                QCOMPARE(e.answerField->textColor(), kRed);
                 d.type(QStringLiteral("1"));
-                QVERIFY2(pixelsNear(f.Edit1, kRed) > 20, "the first digit is drawn red");
-                f.Edit1->clear();
+                QVERIFY2(pixelsNear(e.answerField, kRed) > 20, "the first digit is drawn red");
+                e.answerField->clear();
             }
         }
-        QCOMPARE(f.Edit2->text(), QStringLiteral("0"));
+        QCOMPARE(e.countField->text(), QStringLiteral("0"));
     }
 
     // Stop does not turn the field black either: only a right answer that
     // sets up a new task does.
     void redOutlastsStop() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         d.answerWrong();
-        d.click(f.BtStop);
-        d.click(f.BtStart);
-        QCOMPARE(f.Edit1->text(), QStringLiteral("?"));
-        QCOMPARE(f.Edit1->FontColor(), kRed);
+        d.click(e.stopButton);
+        d.click(e.startButton);
+        QCOMPARE(e.answerField->text(), QStringLiteral("?"));
+        QCOMPARE(e.answerField->textColor(), kRed);
         d.type(QStringLiteral("1"));
-        QVERIFY2(pixelsNear(f.Edit1, kRed) > 20, "the first digit is drawn red");
+        QVERIFY2(pixelsNear(e.answerField, kRed) > 20, "the first digit is drawn red");
     }
 
     // On a dark desktop the system's text colour is light: the answer field
@@ -127,22 +127,22 @@ private slots:
         dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
         dark.setColor(QPalette::ButtonText, Qt::white);
         QApplication::setPalette(dark);
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         d.type(QStringLiteral("1"));
-        QVERIFY2(pixelsNear(f.Edit1, kBlack) > 20, "the digit is drawn black");
-        QCOMPARE(pixelsNear(f.Edit1, Qt::white), 0);
-        const QImage field = f.Edit1->grab().toImage();
+        QVERIFY2(pixelsNear(e.answerField, kBlack) > 20, "the digit is drawn black");
+        QCOMPARE(pixelsNear(e.answerField, Qt::white), 0);
+        const QImage field = e.answerField->grab().toImage();
         QCOMPARE(field.pixelColor(4, field.height() / 2), QColor(255, 255, 0));
-        QCOMPARE(f.Label1->palette().color(QPalette::WindowText), QColor(0xEE, 0xEE, 0xEE));
-        QCOMPARE(f.Edit2->palette().color(QPalette::Text), QColor(Qt::white));
+        QCOMPARE(e.countCaption->palette().color(QPalette::WindowText), QColor(0xEE, 0xEE, 0xEE));
+        QCOMPARE(e.countField->palette().color(QPalette::Text), QColor(Qt::white));
     }
 
     void theAnswerFieldIsYellow() {
-        FormDriver d;
+        WindowDriver d;
         d.press(Qt::Key_Return);
-        const QImage field = d.form().Edit1->grab().toImage();
+        const QImage field = d.elements().answerField->grab().toImage();
         QCOMPARE(field.pixelColor(4, field.height() / 2), QColor(255, 255, 0));
         QCOMPARE(field.pixelColor(field.width() - 5, field.height() / 2), QColor(255, 255, 0));
     }

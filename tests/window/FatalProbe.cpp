@@ -8,9 +8,9 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    FatalMessages::Install();
+    FatalMessages::install();
     QApplication app(argc, argv);
-    FatalMessages::GuiStarted();
+    FatalMessages::guiStarted();
     qWarning("a warning after the start still reaches stderr");
     qFatal("probe of a fatal message");
     return 0;

@@ -8,8 +8,10 @@
 // rests on it. The keys come from the X server itself (xdotool), held keys
 // repeat as the server repeats them.
 
+#include "AppSetup.h"
 #include "BoxCatcher.h"
-#include "TForm1.h"
+#include "ExerciseWindow.h"
+#include "WindowElements.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -44,13 +46,13 @@ protected:
 
 class Keyboard {
 public:
-    explicit Keyboard(TForm1& form) : form_(form) {
+    explicit Keyboard(ExerciseWindow& window) : window_(window), elements_(window) {
         QApplication::instance()->installEventFilter(&watch_);
     }
     ~Keyboard() { QApplication::instance()->removeEventFilter(&watch_); }
 
     void pointAtWindow() {
-        xdotool({"mousemove", "--window", QString::number(form_.windowHandle()->winId()), "300",
+        xdotool({"mousemove", "--window", QString::number(window_.windowHandle()->winId()), "300",
                  "200"});
     }
     void key(const QString& name) { xdotool({"key", name}); }
@@ -61,7 +63,7 @@ public:
              QStringLiteral("xdotool keydown %1; sleep %2; xdotool keyup %1").arg(name, seconds)});
     }
     void typeRightAnswer() {
-        type(QString::number(form_.Lb3->text().toInt() + form_.Lb5->text().toInt()));
+        type(QString::number(elements_.firstAddend->text().toInt() + elements_.secondAddend->text().toInt()));
     }
     void answerRight() {
         typeRightAnswer();
@@ -82,7 +84,8 @@ private:
         boxes.settle();
     }
 
-    TForm1& form_;
+    ExerciseWindow& window_;
+    const WindowElements elements_;
     KeyWatch watch_;
 };
 
@@ -92,26 +95,28 @@ class KeyboardAloneTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        AppSetup::apply();
+        window_ = std::make_unique<ExerciseWindow>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() { window_.reset(); }
 
     // Enter on the reward and final screens, and digits typed there, count
     // nothing and raise no box; Weiter and Start are reached with Tab.
     void onlyTheShownFieldTakesAnswers() {
-        TForm1& f = *form_;
+        ExerciseWindow& f = *window_;
+        const WindowElements e(f);
         Keyboard keys(f);
         keys.pointAtWindow();
         keys.key(QStringLiteral("Return"));
         QVERIFY2(!f.isActiveWindow(), "a window manager made the window active");
-        QVERIFY(f.Edit1->isVisible());
+        QVERIFY(e.answerField->isVisible());
         for (int n = 1; n <= 25; ++n) {
             keys.answerRight();
-            QCOMPARE(f.Edit1->isVisible(), n % 5 != 0);
+            QCOMPARE(e.answerField->isVisible(), n % 5 != 0);
             if (n % 5 != 0) {
-                QCOMPARE(f.Edit2->text(), QString::number(n));
+                QCOMPARE(e.countField->text(), QString::number(n));
                 continue;
             }
             keys.key(QStringLiteral("Return"));
@@ -121,29 +126,30 @@ private slots:
             if (n == 25) {
                 break;
             }
-            QCOMPARE(f.Edit2->text(), QString::number(n));
-            QCOMPARE(f.State().richtige(), n);
+            QCOMPARE(e.countField->text(), QString::number(n));
+            QCOMPARE(f.exercise().correctCount(), n);
             keys.key(QStringLiteral("Tab"));
             keys.key(QStringLiteral("Return"));
-            QVERIFY(f.Edit1->isVisible());
-            QCOMPARE(f.Edit1->text(), QStringLiteral("?"));
-            QCOMPARE(f.Edit2->text(), QString::number(n));
+            QVERIFY(e.answerField->isVisible());
+            QCOMPARE(e.answerField->text(), QStringLiteral("?"));
+            QCOMPARE(e.countField->text(), QString::number(n));
         }
         // The cup stays, with nothing counted towards a new series.
-        QVERIFY(f.BtStart->isVisible());
-        QVERIFY(!f.Edit2->isVisible());
-        QCOMPARE(f.State().richtige(), 0);
+        QVERIFY(e.startButton->isVisible());
+        QVERIFY(!e.countField->isVisible());
+        QCOMPARE(f.exercise().correctCount(), 0);
         keys.key(QStringLiteral("Tab"));
         keys.key(QStringLiteral("Return"));
-        QCOMPARE(f.Edit1->text(), QStringLiteral("?"));
-        QCOMPARE(f.Edit2->text(), QStringLiteral("0"));
+        QCOMPARE(e.answerField->text(), QStringLiteral("?"));
+        QCOMPARE(e.countField->text(), QStringLiteral("0"));
         QCOMPARE(keys.boxes.take(), QStringList());
     }
 
     // Enter held down after a right answer is that answer, not one to the
     // next task's "?"; a fresh press on "?" is.
     void aHeldEnterAnswersOnce() {
-        TForm1& f = *form_;
+        ExerciseWindow& f = *window_;
+        const WindowElements e(f);
         Keyboard keys(f);
         keys.pointAtWindow();
         keys.key(QStringLiteral("Return"));
@@ -151,16 +157,16 @@ private slots:
         keys.hold(QStringLiteral("Return"), QStringLiteral("2"));
         QVERIFY2(keys.repeats() > 0, "the held key did not repeat");
         QCOMPARE(keys.boxes.take(), QStringList());
-        QCOMPARE(f.Edit2->text(), QStringLiteral("1"));
-        QCOMPARE(f.Edit1->text(), QStringLiteral("?"));
+        QCOMPARE(e.countField->text(), QStringLiteral("1"));
+        QCOMPARE(e.answerField->text(), QStringLiteral("?"));
         keys.key(QStringLiteral("Return"));
         QCOMPARE(keys.boxes.take(),
                  QStringList{QStringLiteral("'?' ist kein gültiger Integerwert")});
-        QCOMPARE(f.Edit2->text(), QStringLiteral("1"));
+        QCOMPARE(e.countField->text(), QStringLiteral("1"));
     }
 
 private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<ExerciseWindow> window_;
 };
 
 QTEST_MAIN(KeyboardAloneTest)

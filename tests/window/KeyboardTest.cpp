@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FormDriver.h"
+#include "WindowDriver.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,46 +12,46 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 private slots:
     void tabReachesTheSelectedLevelAndArrowsMoveIt() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.RadioGroup1->Item(4));
+        QCOMPARE(QApplication::focusWidget(), e.levelChoice->item(4));
         d.press(Qt::Key_Up);
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 3);
-        QCOMPARE(QApplication::focusWidget(), f.RadioGroup1->Item(3));
+        QCOMPARE(e.levelChoice->checkedIndex(), 3);
+        QCOMPARE(QApplication::focusWidget(), e.levelChoice->item(3));
         d.press(Qt::Key_Down);
         d.press(Qt::Key_Down);
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 5);
+        QCOMPARE(e.levelChoice->checkedIndex(), 5);
         // Leaving and coming back lands on the new choice, not the first item.
         d.press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.BtStart);
+        QCOMPARE(QApplication::focusWidget(), e.startButton);
         d.press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.RadioGroup1->Item(5));
+        QCOMPARE(QApplication::focusWidget(), e.levelChoice->item(5));
         d.press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), f.BtStart);
+        QCOMPARE(QApplication::focusWidget(), e.startButton);
         d.press(Qt::Key_Space);
         EXPECT_SCREEN(d, Screen::Task);
-        const int first = f.Lb3->text().toInt();
+        const int first = e.firstAddend->text().toInt();
         QVERIFY(first == 8 || first == 9);
     }
 
     void theArrowsGoRoundAtTheEnds() {
-        FormDriver d;
-        TForm1& f = d.form();
-        f.RadioGroup1->SetItemIndex(8);
+        WindowDriver d;
+        const WindowElements& e = d.elements();
+        e.levelChoice->setCheckedIndex(8);
         d.press(Qt::Key_Tab);
         d.press(Qt::Key_Down);
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 0);
+        QCOMPARE(e.levelChoice->checkedIndex(), 0);
         d.press(Qt::Key_Left);
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 8);
+        QCOMPARE(e.levelChoice->checkedIndex(), 8);
     }
 
     // Only a fresh press clicks: a key held down from before must not.
     void aRepeatedEnterDoesNotClickTheButton() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        const WindowElements& e = d.elements();
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(f.BtStart, &repeat);
+        QApplication::sendEvent(e.startButton, &repeat);
         d.boxes.settle();
         EXPECT_SCREEN(d, Screen::Start);
         d.press(Qt::Key_Return);
@@ -60,16 +60,16 @@ private slots:
 
     // The count is shown, never typed: a click into it and keys change nothing.
     void theCountCannotBeTypedOver() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         d.answerRight();
-        d.click(f.Edit2);
+        d.click(e.countField);
         d.press(Qt::Key_End);
         d.press(Qt::Key_Backspace);
         d.type(QStringLiteral("24"));
         d.press(Qt::Key_Return);
-        QCOMPARE(f.Edit2->text(), QStringLiteral("1"));
+        QCOMPARE(e.countField->text(), QStringLiteral("1"));
         QCOMPARE(d.boxes.take(), QStringList());
         EXPECT_SCREEN(d, Screen::Task);
     }
@@ -77,17 +77,17 @@ private slots:
     // A click or tap on the count leaves the keyboard with the answer field;
     // Tab still goes through the elements as laid out.
     void aClickOnTheCountKeepsTheAnswerField() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
-        d.click(f.Edit2);
-        QCOMPARE(QApplication::focusWidget(), f.Edit1);
+        d.click(e.countField);
+        QCOMPARE(QApplication::focusWidget(), e.answerField);
         d.answerRight();
-        QCOMPARE(f.Edit2->text(), QStringLiteral("1"));
+        QCOMPARE(e.countField->text(), QStringLiteral("1"));
         d.press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.BtStop);
+        QCOMPARE(QApplication::focusWidget(), e.stopButton);
         d.press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.Edit2);
+        QCOMPARE(QApplication::focusWidget(), e.countField);
     }
 };
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FormDriver.h"
+#include "WindowDriver.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -38,26 +38,27 @@ class LaunchTest : public QObject {
     Q_OBJECT
 private slots:
     void opensOnTheStartScreen() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        ExerciseWindow& f = d.window();
+        const WindowElements& e = d.elements();
         EXPECT_SCREEN(d, Screen::Start);
         QCOMPARE(f.windowTitle(), QStringLiteral(" Addition 10-er Übergang : Auswahl"));
         QCOMPARE(f.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
-        QCOMPARE(f.BtStart->text(), QStringLiteral("Start"));
-        QCOMPARE(f.RadioGroup1->title(), QStringLiteral("Ausgangsmenge"));
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 4);
-        QVERIFY(f.RadioGroup1->Item(4)->isChecked());
-        QCOMPARE(f.RadioGroup1->Item(4)->text(), QStringLiteral("9"));
-        QCOMPARE(f.Image1->Picture().size(), QSize(400, 220));
-        QCOMPARE(QApplication::focusWidget(), f.BtStart);
-        QCOMPARE(f.Label2->text(), QStringLiteral("Wie viele innen, wie viele außen?"));
-        QCOMPARE(f.Label1->text(), QStringLiteral("Richtige"));
-        QVERIFY(!f.Label3->text().isEmpty());
+        QCOMPARE(e.startButton->text(), QStringLiteral("Start"));
+        QCOMPARE(e.levelChoice->title(), QStringLiteral("Ausgangsmenge"));
+        QCOMPARE(e.levelChoice->checkedIndex(), 4);
+        QVERIFY(e.levelChoice->item(4)->isChecked());
+        QCOMPARE(e.levelChoice->item(4)->text(), QStringLiteral("9"));
+        QCOMPARE(e.picture->picture().size(), QSize(400, 220));
+        QCOMPARE(QApplication::focusWidget(), e.startButton);
+        QCOMPARE(e.question->text(), QStringLiteral("Wie viele innen, wie viele außen?"));
+        QCOMPARE(e.countCaption->text(), QStringLiteral("Richtige"));
+        QVERIFY(!e.motto->text().isEmpty());
         QCOMPARE(f.size(), QSize(595, 413));
         QCOMPARE(f.pos(),
-                 WindowPlacement::Fit(QRect(955, 356, 603, 440),
+                 WindowPlacement::fit(QRect(955, 356, 603, 440),
                                       QGuiApplication::primaryScreen()->availableGeometry()));
-        QCOMPARE(f.State().richtige(), 0);
+        QCOMPARE(f.exercise().correctCount(), 0);
         QCOMPARE(d.boxes.take(), QStringList());
     }
 
@@ -67,19 +68,20 @@ private slots:
     void startShowsItsFocusFrameAtLaunch() {
         // Outlives the window that uses it.
         ButtonStates states;
-        FormDriver d;
-        TForm1& f = d.form();
-        f.BtStart->setStyle(&states);
+        WindowDriver d;
+        ExerciseWindow& f = d.window();
+        const WindowElements& e = d.elements();
+        e.startButton->setStyle(&states);
         const QStyle::State frame = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-        QCOMPARE(states.drawnOn(f.BtStart) & frame, frame);
-        const QImage framed = f.BtStart->grab().toImage();
+        QCOMPARE(states.drawnOn(e.startButton) & frame, frame);
+        const QImage framed = e.startButton->grab().toImage();
         d.press(Qt::Key_Return);
-        d.click(f.BtStop);
-        QCOMPARE(QApplication::focusWidget(), f.BtStart);
-        QCOMPARE(states.drawnOn(f.BtStart) & frame, frame);
+        d.click(e.stopButton);
+        QCOMPARE(QApplication::focusWidget(), e.startButton);
+        QCOMPARE(states.drawnOn(e.startButton) & frame, frame);
         f.setFocus();
-        QCOMPARE(states.drawnOn(f.BtStart) & QStyle::State_HasFocus, QStyle::State_None);
-        QVERIFY2(f.BtStart->grab().toImage() != framed, "the frame is seen");
+        QCOMPARE(states.drawnOn(e.startButton) & QStyle::State_HasFocus, QStyle::State_None);
+        QVERIFY2(e.startButton->grab().toImage() != framed, "the frame is seen");
     }
 
     void enterOrSpaceStartsASeriesAtLevelNine_data() {
@@ -90,29 +92,29 @@ private slots:
     }
     void enterOrSpaceStartsASeriesAtLevelNine() {
         QFETCH(int, key);
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        const WindowElements& e = d.elements();
         d.press(Qt::Key(key));
         EXPECT_SCREEN(d, Screen::Task);
-        QCOMPARE(f.Lb3->text(), QStringLiteral("9"));
-        QCOMPARE(f.Lb4->text(), QStringLiteral("+"));
-        QCOMPARE(f.Lb6->text(), QStringLiteral("="));
-        const int second = f.Lb5->text().toInt();
+        QCOMPARE(e.firstAddend->text(), QStringLiteral("9"));
+        QCOMPARE(e.plusSign->text(), QStringLiteral("+"));
+        QCOMPARE(e.equalsSign->text(), QStringLiteral("="));
+        const int second = e.secondAddend->text().toInt();
         QVERIFY(second >= 2 && second <= 8);
-        QCOMPARE(f.Edit1->text(), QStringLiteral("?"));
-        QCOMPARE(f.Edit1->selectedText(), QStringLiteral("?"));
-        QCOMPARE(QApplication::focusWidget(), f.Edit1);
-        QCOMPARE(f.Edit2->text(), QStringLiteral("0"));
-        QCOMPARE(f.Image1->Picture().size(), QSize(300, 145));
+        QCOMPARE(e.answerField->text(), QStringLiteral("?"));
+        QCOMPARE(e.answerField->selectedText(), QStringLiteral("?"));
+        QCOMPARE(QApplication::focusWidget(), e.answerField);
+        QCOMPARE(e.countField->text(), QStringLiteral("0"));
+        QCOMPARE(e.picture->picture().size(), QSize(300, 145));
         QCOMPARE(d.boxes.take(), QStringList());
     }
 
     void closingDuringASeriesAsksNothing() {
-        FormDriver d;
+        WindowDriver d;
         d.press(Qt::Key_Return);
         d.answerRight();
-        QVERIFY(d.form().close());
-        QVERIFY(!d.form().isVisible());
+        QVERIFY(d.window().close());
+        QVERIFY(!d.window().isVisible());
         QCOMPARE(d.boxes.take(), QStringList());
     }
 
@@ -129,7 +131,7 @@ private slots:
     void opensAtItsPlaceOrMovedJustOntoTheScreen() {
         QFETCH(QRect, available);
         QFETCH(QPoint, expected);
-        QCOMPARE(WindowPlacement::Fit(QRect(955, 356, 603, 440), available), expected);
+        QCOMPARE(WindowPlacement::fit(QRect(955, 356, 603, 440), available), expected);
     }
 };
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FormDriver.h"
+#include "WindowDriver.h"
 
 #include <QFontInfo>
 #include <QStyleOptionGroupBox>
@@ -33,17 +33,18 @@ class LayoutTest : public QObject {
     Q_OBJECT
 private slots:
     void elementsStandWhereTheLayoutPutsThem() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        ExerciseWindow& f = d.window();
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         const std::pair<QWidget*, QRect> laidOut[] = {
-            {f.Image1, {16, 48, 300, 145}},      {f.Label1, {192, 304, 68, 24}},
-            {f.Label2, {80, 16, 56, 24}},        {f.Lb3, {128, 208, 91, 83}},
-            {f.Lb4, {248, 208, 32, 83}},         {f.Lb5, {320, 208, 91, 83}},
-            {f.Lb6, {432, 200, 32, 83}},         {f.Label3, {40, 384, 318, 13}},
-            {f.Edit1, {504, 208, 49, 60}},       {f.BtStart, {48, 312, 75, 25}},
-            {f.BtStop, {296, 312, 75, 25}},      {f.Edit2, {192, 328, 33, 24}},
-            {f.RadioGroup1, {480, 24, 105, 169}}};
+            {e.picture, {16, 48, 300, 145}},      {e.countCaption, {192, 304, 68, 24}},
+            {e.question, {80, 16, 56, 24}},        {e.firstAddend, {128, 208, 91, 83}},
+            {e.plusSign, {248, 208, 32, 83}},         {e.secondAddend, {320, 208, 91, 83}},
+            {e.equalsSign, {432, 200, 32, 83}},         {e.motto, {40, 384, 318, 13}},
+            {e.answerField, {504, 208, 49, 60}},       {e.startButton, {48, 312, 75, 25}},
+            {e.stopButton, {296, 312, 75, 25}},      {e.countField, {192, 328, 33, 24}},
+            {e.levelChoice, {480, 24, 105, 169}}};
         for (const auto& [widget, box] : laidOut) {
             QCOMPARE(widget->pos(), box.topLeft());
             // Labels grow to their text; everything else keeps its size.
@@ -57,45 +58,46 @@ private slots:
     }
 
     void fontsAreTheStandInsAtTheirSizes() {
-        FormDriver d;
-        TForm1& f = d.form();
-        QCOMPARE(QFontInfo(f.Lb3->font()).family(), QStringLiteral("Andika"));
-        QCOMPARE(QFontInfo(f.Edit1->font()).family(), QStringLiteral("Andika"));
-        QCOMPARE(QFontInfo(f.Label1->font()).family(), QStringLiteral("DejaVu Sans"));
-        QCOMPARE(f.Lb3->font().pixelSize(), 64);
-        QVERIFY(f.Lb3->font().bold());
-        QCOMPARE(f.Edit1->font().pixelSize(), 40);
-        QCOMPARE(f.Label1->font().pixelSize(), 19);
-        QCOMPARE(f.BtStart->font().pixelSize(), 13);
+        WindowDriver d;
+        ExerciseWindow& f = d.window();
+        const WindowElements& e = d.elements();
+        QCOMPARE(QFontInfo(e.firstAddend->font()).family(), QStringLiteral("Andika"));
+        QCOMPARE(QFontInfo(e.answerField->font()).family(), QStringLiteral("Andika"));
+        QCOMPARE(QFontInfo(e.countCaption->font()).family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(e.firstAddend->font().pixelSize(), 64);
+        QVERIFY(e.firstAddend->font().bold());
+        QCOMPARE(e.answerField->font().pixelSize(), 40);
+        QCOMPARE(e.countCaption->font().pixelSize(), 19);
+        QCOMPARE(e.startButton->font().pixelSize(), 13);
         QCOMPARE(f.font().pixelSize(), 11);
     }
 
     void everyTextStandsWhole() {
-        FormDriver d;
-        TForm1& f = d.form();
-        for (int i = 0; i < f.RadioGroup1->Count(); ++i) {
-            QRadioButton* item = f.RadioGroup1->Item(i);
+        WindowDriver d;
+        const WindowElements& e = d.elements();
+        for (int i = 0; i < e.levelChoice->count(); ++i) {
+            QRadioButton* item = e.levelChoice->item(i);
             QVERIFY2(item->sizeHint().width() <= item->width(), qPrintable(item->text()));
-            QVERIFY(f.RadioGroup1->rect().contains(item->geometry()));
+            QVERIFY(e.levelChoice->rect().contains(item->geometry()));
         }
         QStyleOptionGroupBox option;
-        option.initFrom(f.RadioGroup1);
-        option.text = f.RadioGroup1->title();
+        option.initFrom(e.levelChoice);
+        option.text = e.levelChoice->title();
         option.subControls = QStyle::SC_GroupBoxLabel;
-        const QRect caption = f.RadioGroup1->style()->subControlRect(
-            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, f.RadioGroup1);
-        QVERIFY(caption.width() >= f.RadioGroup1->fontMetrics().horizontalAdvance(option.text));
-        QVERIFY(f.RadioGroup1->rect().contains(caption));
+        const QRect caption = e.levelChoice->style()->subControlRect(
+            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, e.levelChoice);
+        QVERIFY(caption.width() >= e.levelChoice->fontMetrics().horizontalAdvance(option.text));
+        QVERIFY(e.levelChoice->rect().contains(caption));
 
         for (const QString& caption : {QStringLiteral("Start"), QStringLiteral("Weiter")}) {
-            f.BtStart->setText(caption);
-            QVERIFY2(f.BtStart->fontMetrics().horizontalAdvance(caption) + 8 <= f.BtStart->width(),
+            e.startButton->setText(caption);
+            QVERIFY2(e.startButton->fontMetrics().horizontalAdvance(caption) + 8 <= e.startButton->width(),
                      qPrintable(caption));
         }
-        f.BtStart->setText(QStringLiteral("Start"));
+        e.startButton->setText(QStringLiteral("Start"));
         d.press(Qt::Key_Return);
-        for (QLabel* label : {static_cast<QLabel*>(f.Label1), static_cast<QLabel*>(f.Label2),
-                              static_cast<QLabel*>(f.Label3), static_cast<QLabel*>(f.Lb4)}) {
+        for (QLabel* label : {static_cast<QLabel*>(e.countCaption), static_cast<QLabel*>(e.question),
+                              static_cast<QLabel*>(e.motto), static_cast<QLabel*>(e.plusSign)}) {
             QVERIFY(label->isVisible());
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->text()));
@@ -105,20 +107,20 @@ private slots:
     // Every sum the program can ask, and the question mark, fit the answer
     // field with room to spare on both sides.
     void everyAnswerIsWholeInTheField() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
-        f.Edit1->SetFontColor(Qt::black);
+        e.answerField->setTextColor(Qt::black);
         QStringList texts{QStringLiteral("?")};
         for (int sum = 11; sum <= 17; ++sum) {
             texts << QString::number(sum);
         }
         for (const QString& text : texts) {
-            f.Edit1->setText(text);
-            f.Edit1->deselect();
-            const auto [first, last] = inkColumns(f.Edit1);
+            e.answerField->setText(text);
+            e.answerField->deselect();
+            const auto [first, last] = inkColumns(e.answerField);
             QVERIFY2(last >= first, qPrintable(text));
-            QVERIFY2(first >= 3 && last <= f.Edit1->width() - 4,
+            QVERIFY2(first >= 3 && last <= e.answerField->width() - 4,
                      qPrintable(
                          QStringLiteral("%1 drawn from %2 to %3").arg(text).arg(first).arg(last)));
         }

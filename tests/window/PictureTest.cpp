@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FormDriver.h"
+#include "WindowDriver.h"
+
+#include "ProcessMemory.h"
 #include "ScriptedRandom.h"
 
 #include <QBuffer>
@@ -80,20 +82,9 @@ void putLittleEndian(QByteArray& bytes, int at, quint32 value) {
     }
 }
 
-long residentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    return 0;
-}
-
-void startLevelSeven(FormDriver& d) {
+void startLevelSeven(WindowDriver& d) {
     d.chooseLevel(2);
-    d.click(d.form().BtStart);
+    d.click(d.elements().startButton);
 }
 
 } // namespace
@@ -106,8 +97,9 @@ private slots:
     void aWholeSeriesWithoutAnyPicture() {
         InFolder folder;
         QDir(QStringLiteral("bilder")).removeRecursively();
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        ExerciseWindow& f = d.window();
+        const WindowElements& e = d.elements();
         QCOMPARE(d.boxes.take(), QStringList{cannotOpen(folder.path(), "bild_start.bmp")});
         EXPECT_SCREEN(d, Screen::Start);
         d.press(Qt::Key_Return);
@@ -115,9 +107,9 @@ private slots:
         EXPECT_SCREEN(d, Screen::Task);
         for (int n = 1; n <= 25; ++n) {
             d.answerRight();
-            QCOMPARE(f.Edit2->text(), QString::number(n));
-            QVERIFY(f.Image1->Picture().isNull());
-            QCOMPARE(f.Image1->accessibleDescription(), QStringLiteral("Kein Bild"));
+            QCOMPARE(e.countField->text(), QString::number(n));
+            QVERIFY(e.picture->picture().isNull());
+            QCOMPARE(e.picture->accessibleDescription(), QStringLiteral("Kein Bild"));
             const QStringList boxes = d.boxes.take();
             if (n == 25) {
                 QCOMPARE(boxes, QStringList{cannotOpen(folder.path(), "bilder_richtige_25.bmp")});
@@ -129,24 +121,24 @@ private slots:
                         folder.path(),
                         QStringLiteral("bilder_richtige_%1.bmp").arg(n, 2, 10, QLatin1Char('0')))});
                 EXPECT_SCREEN(d, Screen::Reward);
-                d.click(f.BtStart);
+                d.click(e.startButton);
                 QCOMPARE(d.boxes.take(), QStringList{cannotOpen(folder.path(), "09.bmp")});
                 EXPECT_SCREEN(d, Screen::Task);
             } else {
                 QCOMPARE(boxes, QStringList{cannotOpen(folder.path(), "09.bmp")});
                 EXPECT_SCREEN(d, Screen::Task);
-                QCOMPARE(f.Edit1->text(), QStringLiteral("?"));
+                QCOMPARE(e.answerField->text(), QStringLiteral("?"));
             }
         }
         // Stop without its start picture still returns to the start.
-        d.click(f.BtStart);
+        d.click(e.startButton);
         QCOMPARE(d.boxes.take(), QStringList{cannotOpen(folder.path(), "09.bmp")});
         d.answerRight();
         d.boxes.take();
-        d.click(f.BtStop);
+        d.click(e.stopButton);
         QCOMPARE(d.boxes.take(), QStringList{cannotOpen(folder.path(), "bild_start.bmp")});
         EXPECT_SCREEN(d, Screen::StartAfterStop);
-        QCOMPARE(f.State().richtige(), 0);
+        QCOMPARE(f.exercise().correctCount(), 0);
     }
 
     void aBadPictureIsReportedAndTheTaskStillShows_data() {
@@ -193,9 +185,9 @@ private slots:
         } else if (kind == "device") {
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("bilder/07.bmp")));
         }
-        FormDriver d;
-        QCOMPARE(d.form().Image1->Picture().size(), QSize(400, 220));
-        const long before = residentKiB();
+        WindowDriver d;
+        QCOMPARE(d.elements().picture->picture().size(), QSize(400, 220));
+        const long before = ProcessMemory::residentKiB();
         startLevelSeven(d);
         const QString expected =
             reason.isEmpty()
@@ -204,12 +196,12 @@ private slots:
                       .arg(folder.path(), reason);
         QCOMPARE(d.boxes.take(), QStringList{expected});
         EXPECT_SCREEN(d, Screen::Task);
-        QCOMPARE(d.form().Lb3->text(), QStringLiteral("7"));
-        QVERIFY2(d.form().Image1->Picture().isNull(), "the start picture is not left standing");
-        QVERIFY2(residentKiB() - before < 64 * 1024, "memory stays bounded");
+        QCOMPARE(d.elements().firstAddend->text(), QStringLiteral("7"));
+        QVERIFY2(d.elements().picture->picture().isNull(), "the start picture is not left standing");
+        QVERIFY2(ProcessMemory::residentKiB() - before < 64 * 1024, "memory stays bounded");
         // The program goes on: the next task is judged as usual.
         d.answerRight();
-        QCOMPARE(d.form().Edit2->text(), QStringLiteral("1"));
+        QCOMPARE(d.elements().countField->text(), QStringLiteral("1"));
     }
 
     // A FIFO is refused by what it is, before it is opened: an open would
@@ -232,7 +224,7 @@ private slots:
         QVERIFY(watch >= 0);
         const auto closeWatch = qScopeGuard([watch] { close(watch); });
         QVERIFY(inotify_add_watch(watch, fifo.constData(), IN_OPEN) >= 0);
-        FormDriver d;
+        WindowDriver d;
         d.boxes.take();
         startLevelSeven(d);
         QCOMPARE(d.boxes.take(), QStringList{QStringLiteral("Bitmap ist ungültig")});
@@ -245,10 +237,10 @@ private slots:
     void aFifoAsStartPictureIsReportedAtOnce() {
         InFolder folder;
         QCOMPARE(mkfifo("bilder/bild_start.bmp", 0644), 0);
-        FormDriver d;
+        WindowDriver d;
         QCOMPARE(d.boxes.take(), QStringList{QStringLiteral("Bitmap ist ungültig")});
         EXPECT_SCREEN(d, Screen::Start);
-        QVERIFY(d.form().isVisible());
+        QVERIFY(d.window().isVisible());
     }
 
     // A link is followed: a good picture behind it shows as if it stood there.
@@ -256,11 +248,11 @@ private slots:
         InFolder folder;
         folder.writeImage("bild7.bmp", numberedImage(300, 145), "BMP");
         QVERIFY(QFile::link(QStringLiteral("bild7.bmp"), QStringLiteral("bilder/07.bmp")));
-        FormDriver d;
+        WindowDriver d;
         d.boxes.take();
         startLevelSeven(d);
         QCOMPARE(d.boxes.take(), QStringList());
-        QCOMPARE(d.form().Image1->Picture().size(), QSize(300, 145));
+        QCOMPARE(d.elements().picture->picture().size(), QSize(300, 145));
     }
 
     // At a mixed level the picture is that of the first addend drawn, not of
@@ -281,14 +273,14 @@ private slots:
         QFETCH(int, first);
         auto random = std::make_unique<ScriptedRandom>();
         random->script.assign(draws.begin(), draws.end());
-        FormDriver d(std::move(random));
+        WindowDriver d(std::move(random));
         d.chooseLevel(level);
-        d.click(d.form().BtStart);
+        d.click(d.elements().startButton);
         QCOMPARE(d.boxes.take(), QStringList());
-        QCOMPARE(d.form().Lb3->text(), QString::number(first));
+        QCOMPARE(d.elements().firstAddend->text(), QString::number(first));
         const QImage expected(QStringLiteral("bilder/%1.bmp").arg(first, 2, 10, QLatin1Char('0')));
         QVERIFY(!expected.isNull());
-        QCOMPARE(d.form().Image1->Picture().convertToFormat(QImage::Format_RGB32),
+        QCOMPARE(d.elements().picture->picture().convertToFormat(QImage::Format_RGB32),
                  expected.convertToFormat(QImage::Format_RGB32));
     }
 
@@ -311,7 +303,7 @@ private slots:
         if (kind == "folder") {
             QDir().mkpath(QStringLiteral("bilder/bild_start.bmp"));
         }
-        FormDriver d;
+        WindowDriver d;
         QCOMPARE(d.boxes.take(),
                  QStringList{QStringLiteral("Datei %1/bilder/bild_start.bmp kann nicht geöffnet "
                                             "werden. %2")
@@ -328,7 +320,7 @@ private slots:
         const auto back = qScopeGuard([&previous] { QDir::setCurrent(previous); });
         QVERIFY(QDir::setCurrent(gone));
         QVERIFY(QDir().rmdir(gone));
-        FormDriver d;
+        WindowDriver d;
         QCOMPARE(d.boxes.take(), QStringList{cannotOpen(gone, "bild_start.bmp")});
         EXPECT_SCREEN(d, Screen::Start);
     }
@@ -340,7 +332,7 @@ private slots:
         InFolder folder;
         folder.writeImage("07.bmp", numberedImage(300, 145), "BMP");
         QFile::setPermissions(QStringLiteral("bilder/07.bmp"), QFileDevice::WriteOwner);
-        FormDriver d;
+        WindowDriver d;
         d.boxes.take();
         startLevelSeven(d);
         QCOMPARE(
@@ -366,14 +358,14 @@ private slots:
         InFolder folder;
         const QImage picture = numberedImage(size.width(), size.height());
         folder.writeImage("07.bmp", picture, "BMP");
-        FormDriver d;
+        WindowDriver d;
         d.boxes.take();
         startLevelSeven(d);
         QCOMPARE(d.boxes.take(), QStringList());
         const QImage shown =
-            d.form().Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            d.elements().picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QImage expected(QSize(300, 145), QImage::Format_RGB32);
-        expected.fill(d.form().palette().color(QPalette::Window));
+        expected.fill(d.window().palette().color(QPalette::Window));
         QPainter(&expected).drawImage(placed, picture);
         QCOMPARE(shown, expected);
     }

@@ -4,7 +4,7 @@
 
 // Drives the real window through one series and saves a picture of each
 // screen, for the README: Screenshots FOLDER
-#include "FormDriver.h"
+#include "WindowDriver.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +22,7 @@ public:
 };
 
 // With a window manager the picture takes in the frame, caption and icon.
-void save(TForm1& form, const QDir& dir, const char* name) {
+void save(QWidget& form, const QDir& dir, const char* name) {
     QTest::qWait(300);
     const QString path = dir.filePath(QString::fromLatin1(name) + ".png");
     const QRect frame = form.frameGeometry();
@@ -44,11 +44,12 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    FormDriver d(std::make_unique<SevenPlusFive>());
-    TForm1& f = d.form();
+    WindowDriver d(std::make_unique<SevenPlusFive>());
+    ExerciseWindow& f = d.window();
+    const WindowElements& e = d.elements();
     save(f, dir, "start");
     d.chooseLevel(2);
-    d.click(f.BtStart);
+    d.click(e.startButton);
     d.answerRight();
     d.answerRight();
     save(f, dir, "aufgabe");
@@ -56,14 +57,14 @@ int main(int argc, char* argv[]) {
     d.press(Qt::Key_Return);
     d.type(QStringLiteral("1"));
     save(f, dir, "falsch");
-    f.Edit1->clear();
+    e.answerField->clear();
     for (int n = 3; n <= 5; ++n) {
         d.answerRight();
     }
     save(f, dir, "belohnung");
     for (int n = 6; n <= 25; ++n) {
-        if (!f.Edit1->isVisible()) {
-            d.click(f.BtStart);
+        if (!e.answerField->isVisible()) {
+            d.click(e.startButton);
         }
         d.answerRight();
     }

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FormDriver.h"
+#include "WindowDriver.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,49 +13,50 @@ private slots:
     // 25 right answers with a wrong one among them and Weiter at each
     // reward, all by keyboard, then a new series from the final screen.
     void aWholeSeriesByKeyboard() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        ExerciseWindow& f = d.window();
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         for (int n = 1; n <= 25; ++n) {
             if (n == 3) {
                 d.answerWrong();
                 EXPECT_SCREEN(d, Screen::Task);
-                QCOMPARE(f.Edit2->text(), QString::number(n - 1));
+                QCOMPARE(e.countField->text(), QString::number(n - 1));
             }
             d.answerRight();
             if (n == 25) {
                 EXPECT_SCREEN(d, Screen::Final);
-                QCOMPARE(f.State().richtige(), 0);
+                QCOMPARE(f.exercise().correctCount(), 0);
             } else if (n % 5 == 0) {
                 EXPECT_SCREEN(d, Screen::Reward);
-                QCOMPARE(f.Edit2->text(), QString::number(n));
-                QCOMPARE(f.Image1->Picture().size(), QSize(400, 220));
+                QCOMPARE(e.countField->text(), QString::number(n));
+                QCOMPARE(e.picture->picture().size(), QSize(400, 220));
                 // A second Enter must not skip the reward picture.
-                QVERIFY(QApplication::focusWidget() != f.BtStart);
+                QVERIFY(QApplication::focusWidget() != e.startButton);
                 d.press(Qt::Key_Return);
                 EXPECT_SCREEN(d, Screen::Reward);
                 d.press(Qt::Key_Tab);
-                QCOMPARE(QApplication::focusWidget(), f.BtStart);
+                QCOMPARE(QApplication::focusWidget(), e.startButton);
                 d.press(Qt::Key_Return);
                 EXPECT_SCREEN(d, Screen::Task);
-                QCOMPARE(f.Edit2->text(), QString::number(n));
+                QCOMPARE(e.countField->text(), QString::number(n));
             } else {
                 EXPECT_SCREEN(d, Screen::Task);
-                QCOMPARE(f.Edit2->text(), QString::number(n));
+                QCOMPARE(e.countField->text(), QString::number(n));
             }
-            if (f.Edit1->isVisible()) {
-                QCOMPARE(f.Lb3->text(), QStringLiteral("9"));
-                QCOMPARE(f.Edit1->selectedText(), QStringLiteral("?"));
-                QCOMPARE(QApplication::focusWidget(), f.Edit1);
+            if (e.answerField->isVisible()) {
+                QCOMPARE(e.firstAddend->text(), QStringLiteral("9"));
+                QCOMPARE(e.answerField->selectedText(), QStringLiteral("?"));
+                QCOMPARE(QApplication::focusWidget(), e.answerField);
             }
         }
-        QCOMPARE(f.Image1->Picture().size(), QSize(400, 220));
-        QVERIFY(QApplication::focusWidget() != f.BtStart);
+        QCOMPARE(e.picture->picture().size(), QSize(400, 220));
+        QVERIFY(QApplication::focusWidget() != e.startButton);
         d.press(Qt::Key_Tab);
         d.press(Qt::Key_Return);
         EXPECT_SCREEN(d, Screen::Task);
-        QCOMPARE(f.Edit2->text(), QStringLiteral("0"));
-        QCOMPARE(f.Lb3->text(), QStringLiteral("9"));
+        QCOMPARE(e.countField->text(), QStringLiteral("0"));
+        QCOMPARE(e.firstAddend->text(), QStringLiteral("9"));
         QCOMPARE(d.boxes.take(), QStringList());
     }
 
@@ -82,8 +83,8 @@ private slots:
         QFETCH(QString, suffix);
         QFETCH(int, key);
         QFETCH(bool, counts);
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         const QString typed = prefix + QString::number(d.shownSum()) + suffix;
         d.type(typed);
@@ -91,12 +92,12 @@ private slots:
         const QStringList boxes = d.boxes.take();
         if (counts) {
             QCOMPARE(boxes, QStringList());
-            QCOMPARE(f.Edit2->text(), QStringLiteral("1"));
-            QCOMPARE(f.Edit1->text(), QStringLiteral("?"));
+            QCOMPARE(e.countField->text(), QStringLiteral("1"));
+            QCOMPARE(e.answerField->text(), QStringLiteral("?"));
         } else {
             QCOMPARE(boxes, QStringList{"'" + typed + "' ist kein gültiger Integerwert"});
-            QCOMPARE(f.Edit2->text(), QStringLiteral("0"));
-            QCOMPARE(f.Edit1->text(), typed);
+            QCOMPARE(e.countField->text(), QStringLiteral("0"));
+            QCOMPARE(e.answerField->text(), typed);
         }
     }
 };

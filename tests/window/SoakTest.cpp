@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FormDriver.h"
+#include "WindowDriver.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -24,21 +24,22 @@ private slots:
     // and Stop at random moments. After every step the screen matches its
     // table and the count shown is the true one.
     void manySeriesKeepTheirCount() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        ExerciseWindow& f = d.window();
+        const WindowElements& e = d.elements();
         QRandomGenerator random(20261214);
         int count = 0;
         int finished = 0;
         int stopped = 0;
         for (int series = 0; series < seriesCount(); ++series) {
             d.chooseLevel(static_cast<int>(random.bounded(9)));
-            d.click(f.BtStart);
+            d.click(e.startButton);
             count = 0;
             Screen screen = Screen::Task;
             while (screen == Screen::Task || screen == Screen::Reward) {
                 const int roll = static_cast<int>(random.bounded(100));
                 if (roll < 2) {
-                    d.click(f.BtStop);
+                    d.click(e.stopButton);
                     screen = Screen::StartAfterStop;
                     count = 0;
                     ++stopped;
@@ -63,16 +64,16 @@ private slots:
                 }
                 EXPECT_SCREEN(d, screen);
                 if (screen == Screen::Task || screen == Screen::Reward) {
-                    QCOMPARE(f.Edit2->text(), QString::number(count));
+                    QCOMPARE(e.countField->text(), QString::number(count));
                 }
-                QCOMPARE(f.State().richtige(), screen == Screen::Final ? 0 : count);
+                QCOMPARE(f.exercise().correctCount(), screen == Screen::Final ? 0 : count);
             }
             if (screen == Screen::Final) {
                 ++finished;
                 // The final screen hides the level choice; Stop is not offered
                 // there, so a new series goes through Start and Stop.
-                d.click(f.BtStart);
-                d.click(f.BtStop);
+                d.click(e.startButton);
+                d.click(e.stopButton);
             }
         }
         QCOMPARE(d.boxes.take(), QStringList());
@@ -92,19 +93,20 @@ private slots:
     void closingTheWindowOnAnyScreenEndsTheProgram() {
         QFETCH(int, rightAnswers);
         QFETCH(bool, stop);
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        ExerciseWindow& f = d.window();
+        const WindowElements& e = d.elements();
         if (rightAnswers >= 0) {
             d.press(Qt::Key_Return);
         }
         for (int n = 1; n <= rightAnswers; ++n) {
             d.answerRight();
             if (n % 5 == 0 && n < rightAnswers) {
-                d.click(f.BtStart);
+                d.click(e.startButton);
             }
         }
         if (stop) {
-            d.click(f.BtStop);
+            d.click(e.stopButton);
         }
         // The window system's close, as the frame's close button sends it.
         QTimer::singleShot(0, f.windowHandle(), [&f] { f.windowHandle()->close(); });

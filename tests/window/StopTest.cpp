@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FormDriver.h"
+#include "WindowDriver.h"
 
 #include <QApplication>
 #include <QTest>
@@ -11,46 +11,47 @@ class StopTest : public QObject {
     Q_OBJECT
 private slots:
     void stopOnATaskReturnsToTheStartWithTheNewLevelNext() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        ExerciseWindow& f = d.window();
+        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         d.answerRight();
         d.answerRight();
-        d.click(f.BtStop);
+        d.click(e.stopButton);
         EXPECT_SCREEN(d, Screen::StartAfterStop);
-        QCOMPARE(f.BtStart->text(), QStringLiteral("Start"));
-        QCOMPARE(f.Image1->Picture().size(), QSize(400, 220));
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 4);
-        QCOMPARE(f.State().richtige(), 0);
-        QCOMPARE(QApplication::focusWidget(), f.BtStart);
+        QCOMPARE(e.startButton->text(), QStringLiteral("Start"));
+        QCOMPARE(e.picture->picture().size(), QSize(400, 220));
+        QCOMPARE(e.levelChoice->checkedIndex(), 4);
+        QCOMPARE(f.exercise().correctCount(), 0);
+        QCOMPARE(QApplication::focusWidget(), e.startButton);
 
         d.chooseLevel(0);
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 0);
-        d.click(f.BtStart);
+        QCOMPARE(e.levelChoice->checkedIndex(), 0);
+        d.click(e.startButton);
         EXPECT_SCREEN(d, Screen::Task);
-        QCOMPARE(f.Lb3->text(), QStringLiteral("5"));
-        QCOMPARE(f.Edit2->text(), QStringLiteral("0"));
+        QCOMPARE(e.firstAddend->text(), QStringLiteral("5"));
+        QCOMPARE(e.countField->text(), QStringLiteral("0"));
         QCOMPARE(d.boxes.take(), QStringList());
     }
 
     void stopOnARewardReturnsToTheStartAndCountsFromZero() {
-        FormDriver d;
-        TForm1& f = d.form();
+        WindowDriver d;
+        const WindowElements& e = d.elements();
         d.chooseLevel(7);
-        d.click(f.BtStart);
+        d.click(e.startButton);
         for (int n = 0; n < 5; ++n) {
             d.answerRight();
         }
         EXPECT_SCREEN(d, Screen::Reward);
-        d.click(f.BtStop);
+        d.click(e.stopButton);
         EXPECT_SCREEN(d, Screen::StartAfterStop);
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 7);
-        QVERIFY(f.RadioGroup1->Item(7)->isChecked());
+        QCOMPARE(e.levelChoice->checkedIndex(), 7);
+        QVERIFY(e.levelChoice->item(7)->isChecked());
         d.press(Qt::Key_Return);
         EXPECT_SCREEN(d, Screen::Task);
-        QCOMPARE(f.BtStart->text(), QStringLiteral("Start"));
-        QCOMPARE(f.Edit2->text(), QStringLiteral("0"));
-        const int first = f.Lb3->text().toInt();
+        QCOMPARE(e.startButton->text(), QStringLiteral("Start"));
+        QCOMPARE(e.countField->text(), QStringLiteral("0"));
+        const int first = e.firstAddend->text().toInt();
         QVERIFY(first >= 6 && first <= 9);
     }
 };

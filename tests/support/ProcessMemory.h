@@ -7,10 +7,10 @@
 #include <QFile>
 
 // Resident and peak memory of this process, in KiB, from /proc.
-class Memory {
+class ProcessMemory {
 public:
-    static long ResidentKiB() { return field("VmRSS:"); }
-    static long PeakKiB() { return field("VmHWM:"); }
+    static long residentKiB() { return field("VmRSS:"); }
+    static long peakKiB() { return field("VmHWM:"); }
 
 private:
     static long field(const char* name) {

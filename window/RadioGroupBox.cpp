@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TRadioGroup.h"
+#include "RadioGroupBox.h"
 
 #include <QKeyEvent>
 #include <QStyle>
@@ -12,7 +12,7 @@ namespace {
 constexpr int kMargin = 3;
 } // namespace
 
-TRadioGroup::TRadioGroup(QWidget* parent, QRect geometry, const QString& caption,
+RadioGroupBox::RadioGroupBox(QWidget* parent, QRect geometry, const QString& caption,
                          const QStringList& items, int selected)
     : QGroupBox(caption, parent) {
     setGeometry(geometry);
@@ -26,13 +26,13 @@ TRadioGroup::TRadioGroup(QWidget* parent, QRect geometry, const QString& caption
             .adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const int rows = static_cast<int>(items.size());
     for (int i = 0; i < rows; ++i) {
-        auto* item = new QRadioButton(items.at(i), this);
+        auto* button = new QRadioButton(items.at(i), this);
         const int top = inside.top() + inside.height() * i / rows;
         const int bottom = inside.top() + inside.height() * (i + 1) / rows;
-        item->setGeometry(inside.left(), top, inside.width(), bottom - top);
-        item->installEventFilter(this);
-        group_.addButton(item, i);
-        items_.push_back(item);
+        button->setGeometry(inside.left(), top, inside.width(), bottom - top);
+        button->installEventFilter(this);
+        group_.addButton(button, i);
+        items_.push_back(button);
     }
     group_.setExclusive(true);
     QObject::connect(&group_, &QButtonGroup::idToggled, this, [this](int, bool on) {
@@ -40,25 +40,25 @@ TRadioGroup::TRadioGroup(QWidget* parent, QRect geometry, const QString& caption
             onlySelectedTakesTab();
         }
     });
-    SetItemIndex(selected);
+    setCheckedIndex(selected);
 }
 
-int TRadioGroup::ItemIndex() const {
+int RadioGroupBox::checkedIndex() const {
     return group_.checkedId();
 }
 
-void TRadioGroup::SetItemIndex(int index) {
-    Item(index)->setChecked(true);
+void RadioGroupBox::setCheckedIndex(int index) {
+    item(index)->setChecked(true);
     onlySelectedTakesTab();
 }
 
-void TRadioGroup::onlySelectedTakesTab() {
-    for (QRadioButton* item : items_) {
-        item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+void RadioGroupBox::onlySelectedTakesTab() {
+    for (QRadioButton* button : items_) {
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }
 
-bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
+bool RadioGroupBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
         return QGroupBox::eventFilter(watched, event);
     }
@@ -75,8 +75,8 @@ bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
     default:
         return QGroupBox::eventFilter(watched, event);
     }
-    const int next = (ItemIndex() + step + Count()) % Count();
-    SetItemIndex(next);
-    Item(next)->setFocus(Qt::TabFocusReason);
+    const int next = (checkedIndex() + step + count()) % count();
+    setCheckedIndex(next);
+    item(next)->setFocus(Qt::TabFocusReason);
     return true;
 }

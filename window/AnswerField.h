@@ -6,30 +6,31 @@
 
 #include <QLineEdit>
 
-#include <functional>
+// The field the child types the answer into. Enter on either keyboard block
+// submits it once per press, and the key still reaches the field.
+class AnswerField : public QLineEdit {
+    Q_OBJECT
 
-// A single-line entry. Its key-press hook sees each typed character first,
-// carriage return for a fresh press of Enter on either keyboard block, and
-// never swallows it.
-class TEdit : public QLineEdit {
 public:
-    TEdit(QWidget* parent, QRect geometry);
+    AnswerField(QWidget* parent, QRect geometry);
 
-    std::function<void(QChar)> OnKeyPress;
-
-    void SetFontColor(QColor color);
-    QColor FontColor() const;
-    void SetBackground(QColor color);
+    void setTextColor(QColor color);
+    QColor textColor() const;
+    void setBackgroundColor(QColor color);
 
     // Selects the whole text and keeps it whole under the mouse until the
     // user edits it: a click into a field that asks "?" must not leave the
     // "?" standing beside the digits typed next.
-    void SelectAll();
+    void selectAllUntilEdited();
 
     // Keeps each of `samples` whole inside the field, narrowing the font's
     // glyphs (never their height) only as far as needed. Measured when the
     // field is first shown, so the font is not loaded before it is needed.
-    void FitText(const QStringList& samples);
+    void fitText(const QStringList& samples);
+
+signals:
+    // A fresh press of Enter; Enter held down does not submit again.
+    void submitted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

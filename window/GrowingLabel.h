@@ -10,11 +10,13 @@
 // size it takes, so short texts keep their place in the layout. A hidden
 // label measures its text only when it is shown: measuring loads the font,
 // and most labels wait hidden until the first Start.
-class TLabel : public QLabel {
-public:
-    TLabel(QWidget* parent, QRect laidOut, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+class GrowingLabel : public QLabel {
+    Q_OBJECT
 
-    void SetCaption(const QString& text);
+public:
+    GrowingLabel(QWidget* parent, QRect laidOut, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+    void setCaption(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -9,9 +9,11 @@
 // A push button that Enter clicks as well as Space, as a focused button on
 // the desktop is expected to. Focused, it always shows its focus frame, the
 // sign that Enter presses it, however the focus came to it.
-class TButton : public QPushButton {
+class EnterButton : public QPushButton {
+    Q_OBJECT
+
 public:
-    TButton(QWidget* parent, QRect geometry, const QString& caption);
+    EnterButton(QWidget* parent, QRect geometry, const QString& caption);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,51 +2,51 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TEdit.h"
+#include "AnswerField.h"
 
 #include <QKeyEvent>
 
 #include <algorithm>
 
-TEdit::TEdit(QWidget* parent, QRect geometry) : QLineEdit(parent) {
+AnswerField::AnswerField(QWidget* parent, QRect geometry) : QLineEdit(parent) {
     setGeometry(geometry);
     connect(this, &QLineEdit::textEdited, this, [this] { holdSelection_ = false; });
 }
 
-void TEdit::SelectAll() {
+void AnswerField::selectAllUntilEdited() {
     selectAll();
     holdSelection_ = true;
 }
 
-void TEdit::keepWholeSelected() {
+void AnswerField::keepWholeSelected() {
     if (holdSelection_) {
         selectAll();
     }
 }
 
-void TEdit::mousePressEvent(QMouseEvent* event) {
+void AnswerField::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
     keepWholeSelected();
 }
 
-void TEdit::mouseMoveEvent(QMouseEvent* event) {
+void AnswerField::mouseMoveEvent(QMouseEvent* event) {
     QLineEdit::mouseMoveEvent(event);
     keepWholeSelected();
 }
 
-void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+void AnswerField::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     keepWholeSelected();
 }
 
-void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+void AnswerField::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);
     keepWholeSelected();
 }
 
-void TEdit::SetFontColor(QColor color) {
+void AnswerField::setTextColor(QColor color) {
     // A new palette repaints and re-polishes the field even when it is the same.
-    if (FontColor() == color) {
+    if (textColor() == color) {
         return;
     }
     QPalette p = palette();
@@ -54,31 +54,31 @@ void TEdit::SetFontColor(QColor color) {
     setPalette(p);
 }
 
-QColor TEdit::FontColor() const {
+QColor AnswerField::textColor() const {
     return palette().color(QPalette::Text);
 }
 
-void TEdit::SetBackground(QColor color) {
+void AnswerField::setBackgroundColor(QColor color) {
     QPalette p = palette();
     p.setColor(QPalette::Base, color);
     setPalette(p);
 }
 
-void TEdit::FitText(const QStringList& samples) {
+void AnswerField::fitText(const QStringList& samples) {
     samples_ = samples;
     if (isVisible()) {
         fit();
     }
 }
 
-void TEdit::showEvent(QShowEvent* event) {
+void AnswerField::showEvent(QShowEvent* event) {
     if (!samples_.isEmpty()) {
         fit();
     }
     QLineEdit::showEvent(event);
 }
 
-void TEdit::fit() {
+void AnswerField::fit() {
     const QStringList samples = std::exchange(samples_, {});
     // QLineEdit keeps a fixed margin of 2 px on each side inside its frame.
     constexpr int kInnerMargin = 2;
@@ -116,19 +116,12 @@ void TEdit::fit() {
     setFont(f);
 }
 
-void TEdit::keyPressEvent(QKeyEvent* event) {
-    QChar typed;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // Enter held down past the repeat delay is the same answer still,
-        // not an answer to the task that came meanwhile.
-        if (!event->isAutoRepeat()) {
-            typed = QChar('\r');
-        }
-    } else if (!event->text().isEmpty()) {
-        typed = event->text().at(0);
-    }
-    if (!typed.isNull() && OnKeyPress) {
-        OnKeyPress(typed);
+void AnswerField::keyPressEvent(QKeyEvent* event) {
+    // Enter held down past the repeat delay is the same answer still, not
+    // an answer to the task that came meanwhile.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        emit submitted();
     }
     QLineEdit::keyPressEvent(event);
 }

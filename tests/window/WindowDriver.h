@@ -5,7 +5,8 @@
 #pragma once
 
 #include "BoxCatcher.h"
-#include "TForm1.h"
+#include "ExerciseWindow.h"
+#include "WindowElements.h"
 
 #include <QSet>
 #include <QString>
@@ -16,11 +17,12 @@
 
 // The window as a child meets it: shown and active, typed into through the
 // window system, with every message box caught.
-class FormDriver {
+class WindowDriver {
 public:
-    explicit FormDriver(std::unique_ptr<RandomSource> random = nullptr);
+    explicit WindowDriver(std::unique_ptr<RandomSource> random = nullptr);
 
-    TForm1& form() { return *form_; }
+    ExerciseWindow& window() { return *window_; }
+    const WindowElements& elements() const { return elements_; }
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void type(const QString& text);
@@ -40,7 +42,8 @@ public:
 
 private:
     void ensureActive();
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<ExerciseWindow> window_;
+    WindowElements elements_;
 };
 
 // Whether two colours differ by less than `tolerance`, summed over red,
@@ -53,7 +56,7 @@ inline bool nearColour(QColor a, QColor b, int tolerance) {
 
 // The screens of a series and what each must show.
 enum class Screen { Start, StartAfterStop, Task, Reward, Final };
-void expectScreen(FormDriver& driver, Screen screen);
+void expectScreen(WindowDriver& driver, Screen screen);
 
 // Stops the calling test at the first difference from the screen's table.
 #define EXPECT_SCREEN(driver, screen)                                                              \

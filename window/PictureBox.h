@@ -9,19 +9,18 @@
 
 // The picture box: shows a bitmap at its own size, centred in the box and
 // never scaled, so a larger picture is cut equally on opposite sides.
-class TImage : public QWidget {
-public:
-    TImage(QWidget* parent, int left, int top, int width, int height);
+class PictureBox : public QWidget {
+    Q_OBJECT
 
-    // Changes the box size; the top-left corner stays where it is.
-    void SetSize(int width, int height);
+public:
+    PictureBox(QWidget* parent, QRect geometry);
 
     // Reads a Windows bitmap from `path`, relative to the current directory.
     // On failure throws PictureError and keeps the picture shown before.
-    void LoadFromFile(const QString& path);
+    void load(const QString& path);
 
-    void Clear();
-    const QImage& Picture() const { return picture_; }
+    void clear();
+    const QImage& picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

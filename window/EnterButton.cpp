@@ -2,17 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TButton.h"
+#include "EnterButton.h"
 
 #include <QKeyEvent>
 
-TButton::TButton(QWidget* parent, QRect geometry, const QString& caption)
+EnterButton::EnterButton(QWidget* parent, QRect geometry, const QString& caption)
     : QPushButton(caption, parent) {
     setGeometry(geometry);
     setAutoDefault(false);
 }
 
-void TButton::keyPressEvent(QKeyEvent* event) {
+void EnterButton::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         // A held key must not click again on whatever takes this place.
@@ -24,7 +24,7 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-void TButton::focusInEvent(QFocusEvent* event) {
+void EnterButton::focusInEvent(QFocusEvent* event) {
     // Qt draws the frame only after the keyboard moved the focus, and newer
     // versions forget that when the window is activated or clicked.
     window()->setAttribute(Qt::WA_KeyboardFocusChange);

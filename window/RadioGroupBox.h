@@ -13,15 +13,17 @@
 // A framed group of radio buttons with a caption, one column, exactly one
 // item selected. Tab enters the group at the selected item and the arrow
 // keys move the selection, as in a desktop radio group.
-class TRadioGroup : public QGroupBox {
+class RadioGroupBox : public QGroupBox {
+    Q_OBJECT
+
 public:
-    TRadioGroup(QWidget* parent, QRect geometry, const QString& caption, const QStringList& items,
+    RadioGroupBox(QWidget* parent, QRect geometry, const QString& caption, const QStringList& items,
                 int selected);
 
-    int ItemIndex() const;
-    void SetItemIndex(int index);
-    QRadioButton* Item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
-    int Count() const { return static_cast<int>(items_.size()); }
+    int checkedIndex() const;
+    void setCheckedIndex(int index);
+    QRadioButton* item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+    int count() const { return static_cast<int>(items_.size()); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TLabel.h"
+#include "GrowingLabel.h"
 
-TLabel::TLabel(QWidget* parent, QRect laidOut, Qt::Alignment alignment)
+GrowingLabel::GrowingLabel(QWidget* parent, QRect laidOut, Qt::Alignment alignment)
     : QLabel(parent), laidOut_(laidOut) {
     setAlignment(alignment);
     setGeometry(laidOut);
 }
 
-void TLabel::SetCaption(const QString& text) {
+void GrowingLabel::setCaption(const QString& text) {
     setText(text);
     fitted_ = false;
     if (isVisible()) {
@@ -18,14 +18,14 @@ void TLabel::SetCaption(const QString& text) {
     }
 }
 
-void TLabel::showEvent(QShowEvent* event) {
+void GrowingLabel::showEvent(QShowEvent* event) {
     if (!fitted_) {
         fit();
     }
     QLabel::showEvent(event);
 }
 
-void TLabel::fit() {
+void GrowingLabel::fit() {
     const QSize needed = sizeHint();
     resize(std::max(laidOut_.width(), needed.width()),
            std::max(laidOut_.height(), needed.height()));

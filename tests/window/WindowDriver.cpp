@@ -2,78 +2,87 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FormDriver.h"
+#include "WindowDriver.h"
+
+#include "AppSetup.h"
 
 #include <QApplication>
 #include <QTest>
 
-FormDriver::FormDriver(std::unique_ptr<RandomSource> random)
-    : form_(std::make_unique<TForm1>(std::move(random))) {
-    form_->show();
+namespace {
+std::unique_ptr<ExerciseWindow> setUpWindow(std::unique_ptr<RandomSource> random) {
+    AppSetup::apply();
+    return std::make_unique<ExerciseWindow>(std::move(random));
+}
+} // namespace
+
+WindowDriver::WindowDriver(std::unique_ptr<RandomSource> random)
+    : window_(setUpWindow(std::move(random))), elements_(*window_) {
+    window_->show();
     boxes.settle();
     ensureActive();
 }
 
-void FormDriver::ensureActive() {
+void WindowDriver::ensureActive() {
     // A closed message box hands the activation back on a desktop; the
     // offscreen platform has no window manager to do it.
-    if (form_->isActiveWindow()) {
+    if (window_->isActiveWindow()) {
         return;
     }
-    form_->activateWindow();
-    if (!QTest::qWaitForWindowActive(form_.get())) {
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_.get())) {
         qFatal("the window did not become active");
     }
 }
 
-void FormDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+void WindowDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     ensureActive();
-    QTest::keyClick(form_->windowHandle(), key, modifiers);
+    QTest::keyClick(window_->windowHandle(), key, modifiers);
     boxes.settle();
 }
 
-void FormDriver::type(const QString& text) {
+void WindowDriver::type(const QString& text) {
     ensureActive();
     for (const QChar c : text) {
-        QTest::keyClick(form_->windowHandle(), c.toLatin1());
+        QTest::keyClick(window_->windowHandle(), c.toLatin1());
     }
     boxes.settle();
 }
 
-void FormDriver::click(QWidget* widget) {
+void WindowDriver::click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
     boxes.settle();
 }
 
-void FormDriver::chooseLevel(int index) {
-    QRadioButton* item = form_->RadioGroup1->Item(index);
+void WindowDriver::chooseLevel(int index) {
+    QRadioButton* item = elements_.levelChoice->item(index);
     QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, QPoint(8, item->height() / 2));
     boxes.settle();
 }
 
-int FormDriver::shownSum() const {
+int WindowDriver::shownSum() const {
     bool ok1 = false;
     bool ok2 = false;
-    const int sum = form_->Lb3->text().toInt(&ok1) + form_->Lb5->text().toInt(&ok2);
+    const int sum = elements_.firstAddend->text().toInt(&ok1) + elements_.secondAddend->text().toInt(&ok2);
     if (!ok1 || !ok2) {
         qFatal("no task on screen");
     }
     return sum;
 }
 
-void FormDriver::answerRight() {
+void WindowDriver::answerRight() {
     type(QString::number(shownSum()));
     press(Qt::Key_Return);
 }
 
-void FormDriver::answerWrong() {
+void WindowDriver::answerWrong() {
     type(QString::number(shownSum() + 1));
     press(Qt::Key_Return);
 }
 
-QSet<QString> FormDriver::visible() const {
+QSet<QString> WindowDriver::visible() const {
     QSet<QString> names;
-    for (const QWidget* element : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (const QWidget* element : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (element->isVisible()) {
             names.insert(element->objectName());
         }
@@ -81,8 +90,8 @@ QSet<QString> FormDriver::visible() const {
     return names;
 }
 
-void expectScreen(FormDriver& driver, Screen screen) {
-    TForm1& f = driver.form();
+void expectScreen(WindowDriver& driver, Screen screen) {
+    const WindowElements& e = driver.elements();
     const QSet<QString> task{"Image1", "Label3", "Label1", "Label2", "Lb3",   "Lb4",
                              "Lb5",    "Lb6",    "Edit1",  "Edit2",  "BtStop"};
     QSet<QString> expected;
@@ -113,7 +122,7 @@ void expectScreen(FormDriver& driver, Screen screen) {
         break;
     }
     QCOMPARE(driver.visible(), expected);
-    QCOMPARE(f.Image1->size(), box);
-    QCOMPARE(f.Image1->pos(), QPoint(16, 48));
-    QVERIFY2(button.split('|').contains(f.BtStart->text()), qPrintable(f.BtStart->text()));
+    QCOMPARE(e.picture->size(), box);
+    QCOMPARE(e.picture->pos(), QPoint(16, 48));
+    QVERIFY2(button.split('|').contains(e.startButton->text()), qPrintable(e.startButton->text()));
 }

@@ -2,47 +2,30 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TImage.h"
+#include "PictureBox.h"
 
 #include "BitmapHeader.h"
 #include "PictureError.h"
 #include "PictureFile.h"
 
-#include <QAccessibleWidget>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
 #include <unistd.h>
 
-namespace {
-// A screen reader announces the box as a picture, not as an empty panel.
-QAccessibleInterface* pictureRole(const QString&, QObject* object) {
-    if (auto* box = dynamic_cast<TImage*>(object)) {
-        return new QAccessibleWidget(box, QAccessible::Graphic);
-    }
-    return nullptr;
-}
-} // namespace
-
-TImage::TImage(QWidget* parent, int left, int top, int width, int height) : QWidget(parent) {
-    static const bool roleKnown = (QAccessible::installFactory(pictureRole), true);
-    Q_UNUSED(roleKnown);
-    setGeometry(left, top, width, height);
+PictureBox::PictureBox(QWidget* parent, QRect geometry) : QWidget(parent) {
+    setGeometry(geometry);
 }
 
-void TImage::SetSize(int width, int height) {
-    resize(width, height);
-}
-
-void TImage::LoadFromFile(const QString& path) {
-    const int fd = PictureFile::Open(path);
+void PictureBox::load(const QString& path) {
+    const int fd = PictureFile::open(path);
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         throw PictureError(PictureError::kInvalid);
     }
-    if (!BitmapHeader::Complete(file.peek(BitmapHeader::kBytesNeeded), file.size())) {
+    if (!BitmapHeader::complete(file.peek(BitmapHeader::kBytesNeeded), file.size())) {
         throw PictureError(PictureError::kInvalid);
     }
     // The format is fixed: other picture data under a .bmp name is no bitmap.
@@ -56,12 +39,12 @@ void TImage::LoadFromFile(const QString& path) {
     update();
 }
 
-void TImage::Clear() {
+void PictureBox::clear() {
     picture_ = QImage();
     update();
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) {
         return;
     }

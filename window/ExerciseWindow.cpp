@@ -1,0 +1,340 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ExerciseWindow.h"
+
+#include "AnswerField.h"
+#include "ClockRandom.h"
+#include "EnterButton.h"
+#include "GeneralErrorHandler.h"
+#include "GrowingLabel.h"
+#include "IntegerText.h"
+#include "Level.h"
+#include "Look.h"
+#include "PictureBox.h"
+#include "RadioGroupBox.h"
+#include "WindowPlacement.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+const QColor kYellow(255, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+const QString kStartDescription = QStringLiteral("Startbild");
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString numberText(int number) {
+    return fromUtf8(IntegerText::format(number));
+}
+
+QStringList levelLabels() {
+    QStringList labels;
+    for (const Level& level : Level::all()) {
+        labels << QString::fromUtf8(level.label.data(), static_cast<qsizetype>(level.label.size()));
+    }
+    return labels;
+}
+
+// The field must show every sum whole; all two-digit numbers cover them.
+QStringList twoDigitSamples() {
+    QStringList samples;
+    for (int n = 10; n < 100; ++n) {
+        samples << QString::number(n);
+    }
+    return samples;
+}
+
+// No exception may reach Qt's event loop: each handler hands its failure to
+// the general error handler, which shows it and lets the child go on.
+template <typename Handler>
+auto guarded(Handler handler) {
+    return [handler] { GeneralErrorHandler::guard(handler); };
+}
+} // namespace
+
+ExerciseWindow::ExerciseWindow(std::unique_ptr<RandomSource> random)
+    : random_(random ? std::move(random) : std::make_unique<ClockRandom>()), exercise_(*random_) {
+    setObjectName(QStringLiteral("Form1"));
+    setFont(Look::font(Look::kSans, 11));
+    resize(kClientSize);
+    // The icon's resource sits in a static library: named here, it is linked in.
+    Q_INIT_RESOURCE(fenster_icon);
+    setWindowIcon(QIcon(QStringLiteral(":/fenster.png")));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(WindowPlacement::fit(kLaidOut, screen->availableGeometry()));
+    }
+    createElements();
+    GeneralErrorHandler::guard([this] { prepareLaunch(); });
+}
+
+void ExerciseWindow::createElements() {
+    const QFont heading = Look::font(Look::kSans, 19);
+    const QFont digits = Look::font(Look::kDigits, 64, true);
+    const auto digitsLabel = [&](QRect box, const QString& text) {
+        auto* label = new GrowingLabel(this, box, Qt::AlignCenter);
+        label->setFont(digits);
+        label->setCaption(text);
+        label->hide();
+        return label;
+    };
+
+    picture_ = new PictureBox(this, {16, 48, BoxSizes::kLarge.width, BoxSizes::kLarge.height});
+
+    countCaption_ = new GrowingLabel(this, {192, 304, 68, 24});
+    countCaption_->setFont(heading);
+    countCaption_->setCaption(QStringLiteral("Richtige"));
+    countCaption_->hide();
+
+    question_ = new GrowingLabel(this, {80, 16, 56, 24});
+    question_->setFont(heading);
+    question_->hide();
+
+    firstAddend_ = digitsLabel({128, 208, 91, 83}, {});
+    plusSign_ = digitsLabel({248, 208, 32, 83}, QStringLiteral("+"));
+    secondAddend_ = digitsLabel({320, 208, 91, 83}, {});
+    equalsSign_ = digitsLabel({432, 200, 32, 83}, QStringLiteral("="));
+
+    motto_ = new GrowingLabel(this, {40, 384, 318, 13});
+    motto_->setCaption(QStringLiteral("„Erst bis zur 10 – dann den Rest.“"));
+
+    answerField_ = new AnswerField(this, {504, 208, 49, 60});
+    answerField_->setFont(Look::font(Look::kDigits, 40, true));
+    answerField_->setBackgroundColor(kYellow);
+    // Black from the start: on a dark desktop the system's text colour
+    // would be light, and unreadable on the yellow field.
+    answerField_->setTextColor(kBlack);
+    // One or two digits sit in the middle of the box, where the eye expects the answer.
+    answerField_->setAlignment(Qt::AlignCenter);
+    answerField_->fitText(twoDigitSamples());
+    connect(answerField_, &AnswerField::submitted, this, guarded([this] { checkAnswer(); }));
+    answerField_->hide();
+
+    const QFont buttons = Look::font(Look::kSans, 13, true);
+    startButton_ = new EnterButton(this, {48, 312, 75, 25}, QStringLiteral("Start"));
+    startButton_->setFont(buttons);
+    connect(startButton_, &QPushButton::clicked, this, guarded([this] { startClicked(); }));
+
+    stopButton_ = new EnterButton(this, {296, 312, 75, 25}, QStringLiteral("Stop"));
+    stopButton_->setFont(buttons);
+    connect(stopButton_, &QPushButton::clicked, this, guarded([this] { stopClicked(); }));
+    stopButton_->hide();
+
+    countField_ = new QLineEdit(this);
+    countField_->setGeometry(192, 328, 33, 24);
+    countField_->setFont(Look::font(Look::kSans, 13));
+    countField_->setReadOnly(true);
+    // Tab still reaches the count as laid out, but a click or tap on it
+    // must not take the keyboard from the answer field.
+    countField_->setFocusPolicy(Qt::TabFocus);
+    countField_->hide();
+
+    levelChoice_ = new RadioGroupBox(this, {480, 24, 105, 169}, QStringLiteral("Ausgangsmenge"),
+                                     levelLabels(), Level::kDefaultIndex);
+
+    setTabOrder(answerField_, startButton_);
+    setTabOrder(startButton_, stopButton_);
+    setTabOrder(stopButton_, countField_);
+    for (int i = 0; i < levelChoice_->count(); ++i) {
+        setTabOrder(i == 0 ? static_cast<QWidget*>(countField_) : levelChoice_->item(i - 1),
+                    levelChoice_->item(i));
+    }
+    nameElements();
+    startButton_->setFocus();
+}
+
+void ExerciseWindow::nameElements() {
+    const std::pair<QWidget*, const char*> names[] = {{picture_, "Image1"},
+                                                      {countCaption_, "Label1"},
+                                                      {question_, "Label2"},
+                                                      {firstAddend_, "Lb3"},
+                                                      {plusSign_, "Lb4"},
+                                                      {secondAddend_, "Lb5"},
+                                                      {equalsSign_, "Lb6"},
+                                                      {motto_, "Label3"},
+                                                      {answerField_, "Edit1"},
+                                                      {startButton_, "BtStart"},
+                                                      {stopButton_, "BtStop"},
+                                                      {countField_, "Edit2"},
+                                                      {levelChoice_, "RadioGroup1"}};
+    for (const auto& [element, name] : names) {
+        element->setObjectName(QLatin1String(name));
+    }
+    // What a screen reader says; the buttons, labels and the level choice
+    // are named by their own captions.
+    picture_->setAccessibleName(QStringLiteral("Bild"));
+    answerField_->setAccessibleName(QStringLiteral("Antwort"));
+    countField_->setAccessibleName(QStringLiteral("Richtige"));
+}
+
+void ExerciseWindow::prepareLaunch() {
+    setWindowTitle(QStringLiteral(" Addition 10-er Übergang : Auswahl"));
+    question_->setCaption(QStringLiteral("Wie viele innen, wie viele außen?"));
+    quantityPictures_ = PicturePaths::quantityPictures();
+    showPicture(PicturePaths::startPicture(), kStartDescription);
+    exercise_.resetCount();
+}
+
+void ExerciseWindow::startClicked() {
+    levelChoice_->hide();
+    random_->reseed();
+    showTaskScreen();
+    askNewTask();
+    countField_->setText(numberText(exercise_.correctCount()));
+}
+
+void ExerciseWindow::stopClicked() {
+    showStartScreen();
+    exercise_.resetCount();
+}
+
+void ExerciseWindow::drawTask() {
+    exercise_.drawTask(levelChoice_->checkedIndex());
+}
+
+void ExerciseWindow::showTask() {
+    const int quantity = exercise_.pictureNumber();
+    showPicture(quantityPictures_.at(static_cast<std::size_t>(quantity)),
+                QStringLiteral("%1 Plättchen im Zehnerfeld").arg(quantity));
+    const QString first = numberText(exercise_.firstAddend());
+    const QString second = numberText(exercise_.secondAddend());
+    firstAddend_->setCaption(first);
+    secondAddend_->setCaption(second);
+    // The large digits read as one sentence where the answer is typed.
+    answerField_->setAccessibleDescription(QStringLiteral("%1 plus %2 gleich").arg(first, second));
+}
+
+void ExerciseWindow::checkAnswer() {
+    const Verdict verdict = exercise_.judge(answerField_->text().toStdString());
+    if (verdict.kind != Verdict::Kind::Wrong) {
+        countField_->setText(numberText(verdict.count));
+    }
+    switch (verdict.kind) {
+    case Verdict::Kind::Wrong:
+        answerField_->clear();
+        answerField_->setTextColor(kRed);
+        return;
+    case Verdict::Kind::NextTask:
+        showTaskScreen();
+        askNewTask();
+        answerField_->setTextColor(kBlack);
+        return;
+    case Verdict::Kind::StageEnd:
+        showRewardScreen(verdict);
+        return;
+    case Verdict::Kind::SeriesEnd:
+        showFinalScreen(verdict);
+        return;
+    }
+}
+
+void ExerciseWindow::showStartScreen() {
+    setBox(BoxSizes::kLarge);
+    showPicture(PicturePaths::startPicture(), kStartDescription);
+    startButton_->setText(QStringLiteral("Start"));
+    // The question line stays from the series; it is gone only at launch
+    // and after the series end.
+    showOnly({startButton_, levelChoice_, question_});
+    // As at launch, Enter starts the next series.
+    startButton_->setFocus();
+    showFocusFrame();
+}
+
+void ExerciseWindow::showFocusFrame() {
+    // Qt draws the focus frame only after the keyboard has moved the focus,
+    // and a mouse click hides it again; on the start screen an adult should
+    // always see that Enter presses "Start", even in a window that no window
+    // manager ever activates.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    update();
+}
+
+void ExerciseWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showFocusFrame();
+}
+
+void ExerciseWindow::showTaskScreen() {
+    setBox(BoxSizes::kSmall);
+    showOnly({countCaption_, question_, firstAddend_, plusSign_, secondAddend_, equalsSign_,
+              countField_, stopButton_, answerField_});
+    answerField_->setFocus();
+}
+
+void ExerciseWindow::askNewTask() {
+    drawTask();
+    showTask();
+    answerField_->setText(QStringLiteral("?"));
+    answerField_->selectAllUntilEdited();
+}
+
+void ExerciseWindow::showRewardScreen(const Verdict& verdict) {
+    setBox(BoxSizes::kLarge);
+    showPicture(verdict.picture,
+                QStringLiteral("Belohnung für %1 richtige Antworten").arg(verdict.count));
+    startButton_->setText(QStringLiteral("Weiter"));
+    showOnly({startButton_, stopButton_, countCaption_, question_, countField_});
+}
+
+void ExerciseWindow::showFinalScreen(const Verdict& verdict) {
+    setBox(BoxSizes::kLarge);
+    showPicture(verdict.picture,
+                QStringLiteral("Pokal für %1 richtige Antworten").arg(verdict.count));
+    startButton_->setText(QStringLiteral("Start"));
+    showOnly({startButton_});
+}
+
+void ExerciseWindow::showOnly(std::initializer_list<QWidget*> shown) {
+    const auto isShown = [&shown](const QWidget* element) {
+        return std::find(shown.begin(), shown.end(), element) != shown.end();
+    };
+    // The window's own focus child, not the application's focus: without a
+    // window manager the window is never active and hasFocus() is false,
+    // yet keys still go to that child.
+    if (focusWidget() == answerField_ && !isShown(answerField_)) {
+        parkFocus();
+    }
+    // The picture and the motto stand on every screen; everything else is the screen's choice.
+    for (QObject* child : children()) {
+        auto* element = qobject_cast<QWidget*>(child);
+        if (element != nullptr && element != picture_ && element != motto_) {
+            element->setVisible(isShown(element));
+        }
+    }
+}
+
+void ExerciseWindow::setBox(BoxSizes::Size size) {
+    // The top-left corner stays where it is laid out.
+    picture_->resize(size.width, size.height);
+}
+
+void ExerciseWindow::showPicture(const std::string& path, const QString& description) {
+    // A picture that cannot be read is reported, and the screen goes on to
+    // what it would show with the picture: the task, the count and the
+    // buttons must never lag behind a missing file.
+    try {
+        picture_->load(fromUtf8(path));
+        picture_->setAccessibleDescription(description);
+    } catch (const std::exception& e) {
+        picture_->clear();
+        picture_->setAccessibleDescription(QStringLiteral("Kein Bild"));
+        GeneralErrorHandler::report(QString::fromStdString(e.what()));
+    }
+}
+
+void ExerciseWindow::parkFocus() {
+    // When the focused field disappears Qt hands the focus on to the next
+    // button, where the child's next Enter would press it and skip the
+    // picture. The window itself keeps the focus instead; Tab reaches the
+    // button.
+    setFocus(Qt::OtherFocusReason);
+}

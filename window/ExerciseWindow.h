@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "BoxSizes.h"
+#include "Exercise.h"
+#include "PicturePaths.h"
+#include "RandomSource.h"
+
+#include <QWidget>
+
+#include <initializer_list>
+#include <memory>
+
+class AnswerField;
+class EnterButton;
+class GrowingLabel;
+class PictureBox;
+class QLineEdit;
+class RadioGroupBox;
+
+// The program's one window: the level choice, the task in large digits, the
+// yellow answer field, the count and the Start/Weiter and Stop buttons.
+// Each element carries the object name of its place in the layout (Image1,
+// Edit1, BtStart, …), by which tests and screen readers find it.
+class ExerciseWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The outer size and place of the window as laid out.
+    static constexpr QRect kLaidOut{955, 356, 603, 440};
+    static constexpr QSize kClientSize{595, 413};
+
+    explicit ExerciseWindow(std::unique_ptr<RandomSource> random = nullptr);
+
+    const Exercise& exercise() const { return exercise_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createElements();
+    void nameElements();
+    // The handlers.
+    void prepareLaunch();
+    void startClicked();
+    void stopClicked();
+    void checkAnswer();
+
+    // The steps of a task: draw it for the chosen level, then show its
+    // picture and addends.
+    void drawTask();
+    void showTask();
+
+    // The screens of a series: each sets the box and its picture and shows
+    // exactly its own elements (the picture and the motto stand on every screen).
+    void showStartScreen();
+    void showTaskScreen();
+    void showRewardScreen(const Verdict& verdict);
+    void showFinalScreen(const Verdict& verdict);
+    void showOnly(std::initializer_list<QWidget*> shown);
+    // A new task on the task screen, with "?" selected in the answer field.
+    void askNewTask();
+
+    void setBox(BoxSizes::Size size);
+    void showPicture(const std::string& path, const QString& description);
+    void parkFocus();
+    void showFocusFrame();
+
+    PictureBox* picture_ = nullptr;           // Image1
+    GrowingLabel* countCaption_ = nullptr;    // Label1
+    GrowingLabel* question_ = nullptr;        // Label2
+    GrowingLabel* firstAddend_ = nullptr;     // Lb3
+    GrowingLabel* plusSign_ = nullptr;        // Lb4
+    GrowingLabel* secondAddend_ = nullptr;    // Lb5
+    GrowingLabel* equalsSign_ = nullptr;      // Lb6
+    GrowingLabel* motto_ = nullptr;           // Label3
+    AnswerField* answerField_ = nullptr;      // Edit1
+    EnterButton* startButton_ = nullptr;      // BtStart
+    EnterButton* stopButton_ = nullptr;       // BtStop
+    QLineEdit* countField_ = nullptr;         // Edit2
+    RadioGroupBox* levelChoice_ = nullptr;    // RadioGroup1
+
+    PicturePaths::QuantityTable quantityPictures_;
+    std::unique_ptr<RandomSource> random_;
+    Exercise exercise_;
+};
