@@ -83,7 +83,8 @@ int Children::Answers(int argc, char* argv[], int answers) {
             after10 = ProcessMemory::residentKiB();
         }
     }
-    std::printf("memory %ld %ld %ld\n", after10, ProcessMemory::residentKiB(), ProcessMemory::peakKiB());
+    std::printf("memory %ld %ld %ld\n", after10, ProcessMemory::residentKiB(),
+                ProcessMemory::peakKiB());
     std::fflush(stdout);
     std::_Exit(0);
 }

@@ -56,8 +56,7 @@ QStringList twoDigitSamples() {
 
 // No exception may reach Qt's event loop: each handler hands its failure to
 // the general error handler, which shows it and lets the child go on.
-template <typename Handler>
-auto guarded(Handler handler) {
+template <typename Handler> auto guarded(Handler handler) {
     return [handler] { GeneralErrorHandler::guard(handler); };
 }
 } // namespace
@@ -153,19 +152,12 @@ void ExerciseWindow::createElements() {
 }
 
 void ExerciseWindow::nameElements() {
-    const std::pair<QWidget*, const char*> names[] = {{picture_, "Image1"},
-                                                      {countCaption_, "Label1"},
-                                                      {question_, "Label2"},
-                                                      {firstAddend_, "Lb3"},
-                                                      {plusSign_, "Lb4"},
-                                                      {secondAddend_, "Lb5"},
-                                                      {equalsSign_, "Lb6"},
-                                                      {motto_, "Label3"},
-                                                      {answerField_, "Edit1"},
-                                                      {startButton_, "BtStart"},
-                                                      {stopButton_, "BtStop"},
-                                                      {countField_, "Edit2"},
-                                                      {levelChoice_, "RadioGroup1"}};
+    const std::pair<QWidget*, const char*> names[] = {
+        {picture_, "Image1"},         {countCaption_, "Label1"}, {question_, "Label2"},
+        {firstAddend_, "Lb3"},        {plusSign_, "Lb4"},        {secondAddend_, "Lb5"},
+        {equalsSign_, "Lb6"},         {motto_, "Label3"},        {answerField_, "Edit1"},
+        {startButton_, "BtStart"},    {stopButton_, "BtStop"},   {countField_, "Edit2"},
+        {levelChoice_, "RadioGroup1"}};
     for (const auto& [element, name] : names) {
         element->setObjectName(QLatin1String(name));
     }

@@ -14,7 +14,8 @@ class GrowingLabel : public QLabel {
     Q_OBJECT
 
 public:
-    GrowingLabel(QWidget* parent, QRect laidOut, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+    GrowingLabel(QWidget* parent, QRect laidOut,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
     void setCaption(const QString& text);
 

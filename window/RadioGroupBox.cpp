@@ -13,7 +13,7 @@ constexpr int kMargin = 3;
 } // namespace
 
 RadioGroupBox::RadioGroupBox(QWidget* parent, QRect geometry, const QString& caption,
-                         const QStringList& items, int selected)
+                             const QStringList& items, int selected)
     : QGroupBox(caption, parent) {
     setGeometry(geometry);
     // The items share the frame's inside evenly, as the layout fixes the

@@ -18,7 +18,7 @@ class RadioGroupBox : public QGroupBox {
 
 public:
     RadioGroupBox(QWidget* parent, QRect geometry, const QString& caption, const QStringList& items,
-                int selected);
+                  int selected);
 
     int checkedIndex() const;
     void setCheckedIndex(int index);

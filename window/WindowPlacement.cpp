@@ -15,7 +15,8 @@ int fitSpan(int start, int length, int low, int high) {
 } // namespace
 
 QPoint WindowPlacement::fit(const QRect& wanted, const QRect& available) {
-    return {
-        fitSpan(wanted.left(), wanted.width(), available.left(), available.left() + available.width()),
-        fitSpan(wanted.top(), wanted.height(), available.top(), available.top() + available.height())};
+    return {fitSpan(wanted.left(), wanted.width(), available.left(),
+                    available.left() + available.width()),
+            fitSpan(wanted.top(), wanted.height(), available.top(),
+                    available.top() + available.height())};
 }

@@ -5,10 +5,8 @@
 #include "WindowElements.h"
 
 namespace {
-template <typename Element>
-Element* named(QWidget& window, const char* name) {
-    auto* element =
-        window.findChild<Element*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+template <typename Element> Element* named(QWidget& window, const char* name) {
+    auto* element = window.findChild<Element*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     if (element == nullptr) {
         qFatal("the window has no element %s of the expected kind", name);
     }
@@ -17,14 +15,10 @@ Element* named(QWidget& window, const char* name) {
 } // namespace
 
 WindowElements::WindowElements(QWidget& window)
-    : picture(named<PictureBox>(window, "Image1")),
-      countCaption(named<QLabel>(window, "Label1")),
-      question(named<QLabel>(window, "Label2")),
-      firstAddend(named<QLabel>(window, "Lb3")),
-      plusSign(named<QLabel>(window, "Lb4")),
-      secondAddend(named<QLabel>(window, "Lb5")),
-      equalsSign(named<QLabel>(window, "Lb6")),
-      motto(named<QLabel>(window, "Label3")),
+    : picture(named<PictureBox>(window, "Image1")), countCaption(named<QLabel>(window, "Label1")),
+      question(named<QLabel>(window, "Label2")), firstAddend(named<QLabel>(window, "Lb3")),
+      plusSign(named<QLabel>(window, "Lb4")), secondAddend(named<QLabel>(window, "Lb5")),
+      equalsSign(named<QLabel>(window, "Lb6")), motto(named<QLabel>(window, "Label3")),
       answerField(named<AnswerField>(window, "Edit1")),
       startButton(named<QPushButton>(window, "BtStart")),
       stopButton(named<QPushButton>(window, "BtStop")),

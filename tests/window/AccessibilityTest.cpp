@@ -55,7 +55,8 @@ private slots:
         d.click(e.startButton);
         for (int n = 0; n < 4; ++n) {
             QCOMPARE(said(e.answerField, QAccessible::Description),
-                     QStringLiteral("%1 plus %2 gleich").arg(e.firstAddend->text(), e.secondAddend->text()));
+                     QStringLiteral("%1 plus %2 gleich")
+                         .arg(e.firstAddend->text(), e.secondAddend->text()));
             d.answerRight();
         }
     }

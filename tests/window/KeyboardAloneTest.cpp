@@ -63,7 +63,8 @@ public:
              QStringLiteral("xdotool keydown %1; sleep %2; xdotool keyup %1").arg(name, seconds)});
     }
     void typeRightAnswer() {
-        type(QString::number(elements_.firstAddend->text().toInt() + elements_.secondAddend->text().toInt()));
+        type(QString::number(elements_.firstAddend->text().toInt() +
+                             elements_.secondAddend->text().toInt()));
     }
     void answerRight() {
         typeRightAnswer();

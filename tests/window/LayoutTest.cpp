@@ -38,12 +38,12 @@ private slots:
         const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         const std::pair<QWidget*, QRect> laidOut[] = {
-            {e.picture, {16, 48, 300, 145}},      {e.countCaption, {192, 304, 68, 24}},
-            {e.question, {80, 16, 56, 24}},        {e.firstAddend, {128, 208, 91, 83}},
-            {e.plusSign, {248, 208, 32, 83}},         {e.secondAddend, {320, 208, 91, 83}},
-            {e.equalsSign, {432, 200, 32, 83}},         {e.motto, {40, 384, 318, 13}},
-            {e.answerField, {504, 208, 49, 60}},       {e.startButton, {48, 312, 75, 25}},
-            {e.stopButton, {296, 312, 75, 25}},      {e.countField, {192, 328, 33, 24}},
+            {e.picture, {16, 48, 300, 145}},     {e.countCaption, {192, 304, 68, 24}},
+            {e.question, {80, 16, 56, 24}},      {e.firstAddend, {128, 208, 91, 83}},
+            {e.plusSign, {248, 208, 32, 83}},    {e.secondAddend, {320, 208, 91, 83}},
+            {e.equalsSign, {432, 200, 32, 83}},  {e.motto, {40, 384, 318, 13}},
+            {e.answerField, {504, 208, 49, 60}}, {e.startButton, {48, 312, 75, 25}},
+            {e.stopButton, {296, 312, 75, 25}},  {e.countField, {192, 328, 33, 24}},
             {e.levelChoice, {480, 24, 105, 169}}};
         for (const auto& [widget, box] : laidOut) {
             QCOMPARE(widget->pos(), box.topLeft());
@@ -91,13 +91,15 @@ private slots:
 
         for (const QString& caption : {QStringLiteral("Start"), QStringLiteral("Weiter")}) {
             e.startButton->setText(caption);
-            QVERIFY2(e.startButton->fontMetrics().horizontalAdvance(caption) + 8 <= e.startButton->width(),
+            QVERIFY2(e.startButton->fontMetrics().horizontalAdvance(caption) + 8 <=
+                         e.startButton->width(),
                      qPrintable(caption));
         }
         e.startButton->setText(QStringLiteral("Start"));
         d.press(Qt::Key_Return);
-        for (QLabel* label : {static_cast<QLabel*>(e.countCaption), static_cast<QLabel*>(e.question),
-                              static_cast<QLabel*>(e.motto), static_cast<QLabel*>(e.plusSign)}) {
+        for (QLabel* label :
+             {static_cast<QLabel*>(e.countCaption), static_cast<QLabel*>(e.question),
+              static_cast<QLabel*>(e.motto), static_cast<QLabel*>(e.plusSign)}) {
             QVERIFY(label->isVisible());
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->text()));

@@ -197,7 +197,8 @@ private slots:
         QCOMPARE(d.boxes.take(), QStringList{expected});
         EXPECT_SCREEN(d, Screen::Task);
         QCOMPARE(d.elements().firstAddend->text(), QStringLiteral("7"));
-        QVERIFY2(d.elements().picture->picture().isNull(), "the start picture is not left standing");
+        QVERIFY2(d.elements().picture->picture().isNull(),
+                 "the start picture is not left standing");
         QVERIFY2(ProcessMemory::residentKiB() - before < 64 * 1024, "memory stays bounded");
         // The program goes on: the next task is judged as usual.
         d.answerRight();

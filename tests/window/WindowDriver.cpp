@@ -63,7 +63,8 @@ void WindowDriver::chooseLevel(int index) {
 int WindowDriver::shownSum() const {
     bool ok1 = false;
     bool ok2 = false;
-    const int sum = elements_.firstAddend->text().toInt(&ok1) + elements_.secondAddend->text().toInt(&ok2);
+    const int sum =
+        elements_.firstAddend->text().toInt(&ok1) + elements_.secondAddend->text().toInt(&ok2);
     if (!ok1 || !ok2) {
         qFatal("no task on screen");
     }
