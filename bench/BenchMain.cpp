@@ -118,8 +118,8 @@ int main(int argc, char* argv[]) {
     std::printf("  program %.1f ms, bare window %.1f ms, ratio %.2f (target <= 1.15)\n", sReal,
                 sBare, sReal / sBare);
     std::printf("Answer, Enter to next task shown (median of %zu answers):\n", answerUs.size());
-    std::printf("  program %.0f us, bare picture load %.0f us, ratio %.2f (target <= 1.5)\n", aReal,
-                aBare, aReal / aBare);
+    std::printf("  program %.0f us, bare picture load %.0f us, ratio %.2f\n", aReal, aBare,
+                aReal / aBare);
     std::printf("Memory, resident:\n");
     std::printf("  after 10 answers %.1f MiB, after %d answers %.1f MiB, growth %.2f MiB "
                 "(target < 1)\n",

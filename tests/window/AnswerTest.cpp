@@ -24,10 +24,11 @@ private slots:
         ExerciseWindow& f = d.window();
         const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
-        for (const QString& text : {QStringLiteral("?"), QStringLiteral("?")}) {
-            QCoreApplication::postEvent(
-                f.windowHandle(),
-                new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, text));
+        // Enter as the window system sends it: a carriage return.
+        for (int press = 0; press < 2; ++press) {
+            QCoreApplication::postEvent(f.windowHandle(),
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
+                                                      Qt::NoModifier, QStringLiteral("\r")));
         }
         QCOMPARE(d.boxes.take(),
                  QStringList(2, QStringLiteral("'?' ist kein gültiger Integerwert")));
