@@ -24,24 +24,20 @@ void AnswerField::keepWholeSelected() {
     }
 }
 
-void AnswerField::mousePressEvent(QMouseEvent* event) {
-    QLineEdit::mousePressEvent(event);
-    keepWholeSelected();
-}
-
-void AnswerField::mouseMoveEvent(QMouseEvent* event) {
-    QLineEdit::mouseMoveEvent(event);
-    keepWholeSelected();
-}
-
-void AnswerField::mouseReleaseEvent(QMouseEvent* event) {
-    QLineEdit::mouseReleaseEvent(event);
-    keepWholeSelected();
-}
-
-void AnswerField::mouseDoubleClickEvent(QMouseEvent* event) {
-    QLineEdit::mouseDoubleClickEvent(event);
-    keepWholeSelected();
+bool AnswerField::event(QEvent* event) {
+    const bool handled = QLineEdit::event(event);
+    // After the field's own handling, which would place the cursor or select a part.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        keepWholeSelected();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void AnswerField::setTextColor(QColor color) {

@@ -69,19 +69,19 @@ private:
     void parkFocus();
     void showFocusFrame();
 
-    PictureBox* picture_ = nullptr;        // Image1
-    GrowingLabel* countCaption_ = nullptr; // Label1
-    GrowingLabel* question_ = nullptr;     // Label2
-    GrowingLabel* firstAddend_ = nullptr;  // Lb3
-    GrowingLabel* plusSign_ = nullptr;     // Lb4
-    GrowingLabel* secondAddend_ = nullptr; // Lb5
-    GrowingLabel* equalsSign_ = nullptr;   // Lb6
-    GrowingLabel* motto_ = nullptr;        // Label3
-    AnswerField* answerField_ = nullptr;   // Edit1
-    EnterButton* startButton_ = nullptr;   // BtStart
-    EnterButton* stopButton_ = nullptr;    // BtStop
-    QLineEdit* countField_ = nullptr;      // Edit2
-    RadioGroupBox* levelChoice_ = nullptr; // RadioGroup1
+    PictureBox* picture_;        // Image1
+    GrowingLabel* countCaption_; // Label1
+    GrowingLabel* question_;     // Label2
+    GrowingLabel* firstAddend_;  // Lb3
+    GrowingLabel* plusSign_;     // Lb4
+    GrowingLabel* secondAddend_; // Lb5
+    GrowingLabel* equalsSign_;   // Lb6
+    GrowingLabel* motto_;        // Label3
+    AnswerField* answerField_;   // Edit1
+    EnterButton* startButton_;   // BtStart
+    EnterButton* stopButton_;    // BtStop
+    QLineEdit* countField_;      // Edit2
+    RadioGroupBox* levelChoice_; // RadioGroup1
 
     PicturePaths::QuantityTable quantityPictures_;
     std::unique_ptr<RandomSource> random_;
