@@ -22,12 +22,12 @@ public:
 };
 
 // With a window manager the picture takes in the frame, caption and icon.
-void save(QWidget& form, const QDir& dir, const char* name) {
+void save(QWidget& window, const QDir& dir, const char* name) {
     QTest::qWait(300);
     const QString path = dir.filePath(QString::fromLatin1(name) + ".png");
-    const QRect frame = form.frameGeometry();
-    const QPixmap shot = frame == form.geometry()
-                             ? form.grab()
+    const QRect frame = window.frameGeometry();
+    const QPixmap shot = frame == window.geometry()
+                             ? window.grab()
                              : QGuiApplication::primaryScreen()->grabWindow(
                                    0, frame.x(), frame.y(), frame.width(), frame.height());
     if (!shot.save(path)) {
