@@ -95,22 +95,30 @@ private:
 class KeyboardAloneTest : public QObject {
     Q_OBJECT
 private slots:
+    // Each test begins with the pointer on the window and a first Enter,
+    // which presses Start.
     void init() {
         AppSetup::apply();
         window_ = std::make_unique<ExerciseWindow>();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        elements_ = std::make_unique<WindowElements>(*window_);
+        keys_ = std::make_unique<Keyboard>(*window_);
+        keys_->pointAtWindow();
+        keys_->key(QStringLiteral("Return"));
     }
-    void cleanup() { window_.reset(); }
+    void cleanup() {
+        keys_.reset();
+        elements_.reset();
+        window_.reset();
+    }
 
     // Enter on the reward and final screens, and digits typed there, count
     // nothing and raise no box; Weiter and Start are reached with Tab.
     void onlyTheShownFieldTakesAnswers() {
         ExerciseWindow& f = *window_;
-        const WindowElements e(f);
-        Keyboard keys(f);
-        keys.pointAtWindow();
-        keys.key(QStringLiteral("Return"));
+        const WindowElements& e = *elements_;
+        Keyboard& keys = *keys_;
         QVERIFY2(!f.isActiveWindow(), "a window manager made the window active");
         QVERIFY(e.answerField->isVisible());
         for (int n = 1; n <= 25; ++n) {
@@ -149,11 +157,8 @@ private slots:
     // Enter held down after a right answer is that answer, not one to the
     // next task's "?"; a fresh press on "?" is.
     void aHeldEnterAnswersOnce() {
-        ExerciseWindow& f = *window_;
-        const WindowElements e(f);
-        Keyboard keys(f);
-        keys.pointAtWindow();
-        keys.key(QStringLiteral("Return"));
+        const WindowElements& e = *elements_;
+        Keyboard& keys = *keys_;
         keys.typeRightAnswer();
         keys.hold(QStringLiteral("Return"), QStringLiteral("2"));
         QVERIFY2(keys.repeats() > 0, "the held key did not repeat");
@@ -168,6 +173,8 @@ private slots:
 
 private:
     std::unique_ptr<ExerciseWindow> window_;
+    std::unique_ptr<WindowElements> elements_;
+    std::unique_ptr<Keyboard> keys_;
 };
 
 QTEST_MAIN(KeyboardAloneTest)

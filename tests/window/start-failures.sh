@@ -5,8 +5,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The program without a display, with an unknown window system, on a screen of
-# palette colours, and meeting a fatal Qt message: each ends with a German message and exit code 1, never
-# with an abort. Usage: start-failures.sh PROGRAM FATAL_PROBE
+# palette colours, and meeting a fatal Qt message: each ends with a German
+# message and exit code 1, never with an abort.
+# Usage: start-failures.sh PROGRAM FATAL_PROBE
 set -u
 program=$1
 probe=$2
