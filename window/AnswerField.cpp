@@ -4,27 +4,108 @@
 
 #include "AnswerField.h"
 
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 
 #include <algorithm>
 
+namespace {
+// Texts up to this many characters are always shown whole: a sum, and a
+// stray sign or "?" beside it.
+constexpr int kWholeLength = 3;
+
+int widest(const QFont& font, const QStringList& samples) {
+    const QFontMetrics metrics(font);
+    int most = 0;
+    for (const QString& s : samples) {
+        most = std::max(most, metrics.horizontalAdvance(s));
+    }
+    return most;
+}
+
+// `font` narrowed just enough that every sample fits into `room` pixels:
+// first its glyphs, down to half their width, then, for texts that no
+// narrowing makes fit, its size.
+QFont narrowed(QFont font, const QStringList& samples, int room) {
+    // Text widths grow with the stretch almost in proportion: start from the
+    // proportional guess and correct its rounding by single steps. Each
+    // stretch loads a font of its own, so only a few are tried.
+    const int full = widest(font, samples);
+    if (full <= room || full <= 0) {
+        return font;
+    }
+    int stretch = std::max(50, 100 * room / full);
+    font.setStretch(stretch);
+    while (stretch > 50 && widest(font, samples) > room) {
+        font.setStretch(--stretch);
+    }
+    QFont wider = font;
+    while (stretch < 99) {
+        wider.setStretch(stretch + 1);
+        if (widest(wider, samples) > room) {
+            break;
+        }
+        font = wider;
+        ++stretch;
+    }
+    for (int size = font.pixelSize(); size > 4 && widest(font, samples) > room;) {
+        font.setPixelSize(--size);
+    }
+    return font;
+}
+} // namespace
+
 AnswerField::AnswerField(QWidget* parent, QRect geometry) : QLineEdit(parent) {
     setGeometry(geometry);
-    connect(this, &QLineEdit::textEdited, this, [this] { holdSelection_ = false; });
+    connect(this, &QLineEdit::textEdited, this, &AnswerField::edited);
+    connect(this, &QLineEdit::textChanged, this, &AnswerField::fitShortText);
 }
 
 void AnswerField::selectAllUntilEdited() {
-    selectAll();
+    heldText_ = text();
     holdSelection_ = true;
+    selectAll();
+}
+
+void AnswerField::edited(const QString& text) {
+    // Undo can bring the held text back; it is then held again, as new.
+    holdSelection_ = !heldText_.isEmpty() && text == heldText_;
+    keepWholeSelected();
 }
 
 void AnswerField::keepWholeSelected() {
-    if (holdSelection_) {
+    if (holdSelection_ && selectedText() != text()) {
         selectAll();
     }
 }
 
+bool AnswerField::replaceHeldText(const QString& text) {
+    if (!holdSelection_ || isReadOnly() || text.isEmpty()) {
+        return false;
+    }
+    selectAll();
+    insert(text);
+    return true;
+}
+
 bool AnswerField::event(QEvent* event) {
+    // The middle button pastes the primary selection where it points, after
+    // unselecting: over a held text it replaces the text instead.
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard->supportsSelection() &&
+            replaceHeldText(clipboard->text(QClipboard::Selection))) {
+            event->accept();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::InputMethod) {
+        keepWholeSelected();
+    }
     const bool handled = QLineEdit::event(event);
     // After the field's own handling, which would place the cursor or select a part.
     switch (event->type()) {
@@ -32,12 +113,37 @@ bool AnswerField::event(QEvent* event) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
+    case QEvent::FocusIn:
         keepWholeSelected();
         break;
     default:
         break;
     }
     return handled;
+}
+
+void AnswerField::keyPressEvent(QKeyEvent* event) {
+    // Enter held down past the repeat delay is the same answer still, not
+    // an answer to the task that came meanwhile.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        emit submitted();
+    }
+    // What is typed replaces a held text whole, and the cursor keys cannot
+    // move off it.
+    keepWholeSelected();
+    QLineEdit::keyPressEvent(event);
+    keepWholeSelected();
+}
+
+void AnswerField::dropEvent(QDropEvent* event) {
+    // A drop inserts where it lands; over a held text it replaces the text.
+    if (event->source() != this && event->mimeData()->hasText() &&
+        replaceHeldText(event->mimeData()->text())) {
+        event->acceptProposedAction();
+        return;
+    }
+    QLineEdit::dropEvent(event);
 }
 
 void AnswerField::setTextColor(QColor color) {
@@ -74,50 +180,28 @@ void AnswerField::showEvent(QShowEvent* event) {
     QLineEdit::showEvent(event);
 }
 
-void AnswerField::fit() {
-    const QStringList samples = std::exchange(samples_, {});
+int AnswerField::room() const {
     // QLineEdit keeps a fixed margin of 2 px on each side inside its frame.
     constexpr int kInnerMargin = 2;
-    const int room =
-        contentsRect().width() - textMargins().left() - textMargins().right() - 2 * kInnerMargin;
-    QFont f = font();
-    const auto widest = [&samples](const QFont& font) {
-        const QFontMetrics metrics(font);
-        int most = 0;
-        for (const QString& s : samples) {
-            most = std::max(most, metrics.horizontalAdvance(s));
-        }
-        return most;
-    };
-    // Text widths grow with the stretch almost in proportion: start from the
-    // proportional guess and correct its rounding by single steps. Each
-    // stretch loads a font of its own, so only a few are tried.
-    const int full = widest(f);
-    if (full > room && full > 0) {
-        int stretch = std::max(50, 100 * room / full);
-        f.setStretch(stretch);
-        while (stretch > 50 && widest(f) > room) {
-            f.setStretch(--stretch);
-        }
-        QFont wider = f;
-        while (stretch < 99) {
-            wider.setStretch(stretch + 1);
-            if (widest(wider) > room) {
-                break;
-            }
-            f = wider;
-            ++stretch;
-        }
-    }
-    setFont(f);
+    return contentsRect().width() - textMargins().left() - textMargins().right() - 2 * kInnerMargin;
 }
 
-void AnswerField::keyPressEvent(QKeyEvent* event) {
-    // Enter held down past the repeat delay is the same answer still, not
-    // an answer to the task that came meanwhile.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !event->isAutoRepeat()) {
-        emit submitted();
+void AnswerField::fit() {
+    fitted_ = narrowed(isFitted_ ? fitted_ : font(), std::exchange(samples_, {}), room());
+    isFitted_ = true;
+    fitShortText();
+}
+
+void AnswerField::fitShortText() {
+    if (!isFitted_) {
+        return;
     }
-    QLineEdit::keyPressEvent(event);
+    const QString shown = text();
+    QFont wanted = fitted_;
+    if (shown.toUcs4().size() <= kWholeLength && widest(fitted_, {shown}) > room()) {
+        wanted = narrowed(fitted_, {shown}, room());
+    }
+    if (wanted != font()) {
+        setFont(wanted);
+    }
 }

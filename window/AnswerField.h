@@ -18,14 +18,17 @@ public:
     QColor textColor() const;
     void setBackgroundColor(QColor color);
 
-    // Selects the whole text and keeps it whole under the mouse until the
-    // user edits it: a click into a field that asks "?" must not leave the
-    // "?" standing beside the digits typed next.
+    // Selects the whole text and holds it whole until the user changes it:
+    // whatever is typed, pasted or dropped replaces it, and neither the
+    // mouse nor the cursor keys can leave a part of it standing. The "?"
+    // of a task must never hide beside the digits typed next.
     void selectAllUntilEdited();
 
     // Keeps each of `samples` whole inside the field, narrowing the font's
     // glyphs (never their height) only as far as needed. Measured when the
     // field is first shown, so the font is not loaded before it is needed.
+    // A text of up to three characters is always shown whole: one wider
+    // than the samples narrows the font while it stands in the field.
     void fitText(const QStringList& samples);
 
 signals:
@@ -35,12 +38,20 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void fit();
+    void fitShortText();
+    int room() const;
     void keepWholeSelected();
+    bool replaceHeldText(const QString& text);
+    void edited(const QString& text);
 
     QStringList samples_;
+    QFont fitted_;
+    bool isFitted_ = false;
+    QString heldText_;
     bool holdSelection_ = false;
 };

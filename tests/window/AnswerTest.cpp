@@ -109,6 +109,81 @@ private slots:
         QCOMPARE(e.countField->text(), QStringLiteral("1"));
     }
 
+    // Whatever reaches the field before the sum, the "?" of a new task is
+    // replaced whole: the sum typed next counts, and Enter on what the field
+    // then shows is judged on exactly that.
+    void theQuestionMarkIsReplacedWhole_data() {
+        QTest::addColumn<QList<QKeyCombination>>("keys");
+        QTest::addColumn<QString>("arrives");
+        QTest::addColumn<QString>("field");
+        using K = QKeyCombination;
+        const QString none;
+        QTest::newRow("left") << QList<K>{K(Qt::Key_Left)} << none << "";
+        QTest::newRow("right") << QList<K>{K(Qt::Key_Right)} << none << "";
+        QTest::newRow("home") << QList<K>{K(Qt::Key_Home)} << none << "";
+        QTest::newRow("end") << QList<K>{K(Qt::Key_End)} << none << "";
+        QTest::newRow("shift+left") << QList<K>{K(Qt::ShiftModifier, Qt::Key_Left)} << none << "";
+        QTest::newRow("end, home, right")
+            << QList<K>{K(Qt::Key_End), K(Qt::Key_Home), K(Qt::Key_Right)} << none << "";
+        QTest::newRow("ctrl+z") << QList<K>{K(Qt::ControlModifier, Qt::Key_Z)} << none << "";
+        QTest::newRow("pasted") << QList<K>{} << "paste:16"
+                                << "16";
+        QTest::newRow("end, pasted") << QList<K>{K(Qt::Key_End)} << "paste:16"
+                                     << "16";
+        QTest::newRow("dropped") << QList<K>{} << "drop:16"
+                                 << "16";
+        QTest::newRow("end, dropped") << QList<K>{K(Qt::Key_End)} << "drop:7"
+                                      << "7";
+        QTest::newRow("a question mark dropped") << QList<K>{} << "drop:?"
+                                                 << "?";
+    }
+    void theQuestionMarkIsReplacedWhole() {
+        QFETCH(QList<QKeyCombination>, keys);
+        QFETCH(QString, arrives);
+        QFETCH(QString, field);
+        WindowDriver d;
+        const WindowElements& e = d.elements();
+        d.press(Qt::Key_Return);
+        for (const QKeyCombination key : keys) {
+            d.press(key.key(), key.keyboardModifiers());
+        }
+        const QString how = arrives.section(QLatin1Char(':'), 0, 0);
+        const QString text = arrives.section(QLatin1Char(':'), 1);
+        if (how == QLatin1String("paste")) {
+            QGuiApplication::clipboard()->setText(text);
+            d.press(Qt::Key_V, Qt::ControlModifier);
+        } else if (how == QLatin1String("drop")) {
+            d.drop(e.answerField, text, QPoint(e.answerField->width() - 3, 30));
+        }
+        if (!arrives.isEmpty()) {
+            QCOMPARE(e.answerField->text(), field);
+            // The child clears what came and goes on.
+            d.press(Qt::Key_A, Qt::ControlModifier);
+        }
+        QCOMPARE(e.answerField->selectedText(), e.answerField->text());
+        d.answerRight();
+        QCOMPARE(d.boxes.take(), QStringList());
+        QCOMPARE(e.countField->text(), QStringLiteral("1"));
+        // The next task's "?" is held again; Enter on it alone is the rule's error.
+        d.press(Qt::Key_End);
+        d.press(Qt::Key_Return);
+        QCOMPARE(d.boxes.take(), QStringList{"'?' ist kein gültiger Integerwert"});
+    }
+
+    // Undo after the first digit brings the "?" back, held as new.
+    void undoBringsBackAHeldQuestionMark() {
+        WindowDriver d;
+        const WindowElements& e = d.elements();
+        d.press(Qt::Key_Return);
+        d.type(QStringLiteral("1"));
+        d.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.answerField->text(), QStringLiteral("?"));
+        d.press(Qt::Key_Left);
+        d.answerRight();
+        QCOMPARE(d.boxes.take(), QStringList());
+        QCOMPARE(e.countField->text(), QStringLiteral("1"));
+    }
+
     // Once the child has typed, a click places the cursor as in any field.
     void aClickAfterTypingPlacesTheCursor() {
         WindowDriver d;

@@ -127,6 +127,46 @@ private slots:
                          QStringLiteral("%1 drawn from %2 to %3").arg(text).arg(first).arg(last)));
         }
     }
+
+    // Up to three characters stand whole in the field: neither end scrolled
+    // out of sight, wherever the cursor is. A "?" left before the digits
+    // must be seen.
+    void threeCharactersStandWhole_data() {
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"?", "8", "88", "?16", "16?", "888", "-17", "+12", " 12", "12 ",
+                                 "WWW", "ÄÖÜ", "?W"}) {
+            QTest::newRow(text) << QString::fromUtf8(text);
+        }
+    }
+    void threeCharactersStandWhole() {
+        QFETCH(QString, text);
+        WindowDriver d;
+        const WindowElements& e = d.elements();
+        d.press(Qt::Key_Return);
+        e.answerField->setText(text);
+        const QRect inside = e.answerField->contentsRect();
+        // Both ends of the text at once: the cursor at one, the selection's
+        // anchor at the other.
+        const int length = static_cast<int>(text.size());
+        for (const auto& [anchor, cursor] : {std::pair{0, length}, std::pair{length, 0}}) {
+            e.answerField->setSelection(anchor, cursor - anchor);
+            // The field places its text as it draws it.
+            e.answerField->grab();
+            for (const auto query : {Qt::ImAnchorRectangle, Qt::ImCursorRectangle}) {
+                const int x = e.answerField->inputMethodQuery(query).toRect().center().x();
+                QVERIFY2(x >= inside.left() && x <= inside.right(),
+                         qPrintable(QStringLiteral("%1 drawn at x = %2, field inside %3..%4")
+                                        .arg(query == Qt::ImAnchorRectangle ? "anchor" : "cursor")
+                                        .arg(x)
+                                        .arg(inside.left())
+                                        .arg(inside.right())));
+            }
+        }
+        // The sums keep the font they have always had.
+        if (text.size() <= 2 && text.front().isDigit()) {
+            QCOMPARE(e.answerField->font().pixelSize(), 40);
+        }
+    }
 };
 
 QTEST_MAIN(LayoutTest)

@@ -7,6 +7,8 @@
 #include "AppSetup.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 
 namespace {
@@ -51,6 +53,18 @@ void WindowDriver::type(const QString& text) {
 
 void WindowDriver::click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
+    boxes.settle();
+}
+
+void WindowDriver::drop(QWidget* widget, const QString& text, QPoint at) {
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
     boxes.settle();
 }
 

@@ -27,6 +27,8 @@ public:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void type(const QString& text);
     void click(QWidget* widget);
+    // Drops `text` onto `widget` at `at`, as dragged in from another program.
+    void drop(QWidget* widget, const QString& text, QPoint at);
     // Clicks the level's round button, as a child picks a level.
     void chooseLevel(int index);
 
