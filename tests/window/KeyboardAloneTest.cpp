@@ -14,6 +14,7 @@
 #include "WindowElements.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTest>
@@ -44,6 +45,9 @@ protected:
     }
 };
 
+// Keys and the pointer from the X server. Each action waits until all it
+// sent has been handled, and says whether it could; the test stops at the
+// first that could not (KEYS).
 class Keyboard {
 public:
     explicit Keyboard(ExerciseWindow& window) : window_(window), elements_(window) {
@@ -51,44 +55,59 @@ public:
     }
     ~Keyboard() { QApplication::instance()->removeEventFilter(&watch_); }
 
-    void pointAtWindow() {
-        xdotool({"mousemove", "--window", QString::number(window_.windowHandle()->winId()), "300",
-                 "200"});
+    [[nodiscard]] bool pointAt(const QWidget* widget) {
+        const QPoint at = widget->mapTo(&window_, widget->rect().center());
+        return xdotool({"mousemove", "--window", QString::number(window_.windowHandle()->winId()),
+                        QString::number(at.x()), QString::number(at.y())});
     }
-    void key(const QString& name) { xdotool({"key", name}); }
-    void type(const QString& text) { xdotool({"type", text}); }
-    void hold(const QString& name, const QString& seconds) {
-        run(QStringLiteral("sh"),
+    [[nodiscard]] bool pointAtWindow() { return pointAt(&window_); }
+    [[nodiscard]] bool click(int button) { return xdotool({"click", QString::number(button)}); }
+    [[nodiscard]] bool key(const QString& name) { return xdotool({"key", name}); }
+    [[nodiscard]] bool type(const QString& text) { return xdotool({"type", text}); }
+    [[nodiscard]] bool hold(const QString& name, const QString& seconds) {
+        return run(
+            QStringLiteral("sh"),
             {QStringLiteral("-c"),
              QStringLiteral("xdotool keydown %1; sleep %2; xdotool keyup %1").arg(name, seconds)});
     }
-    void typeRightAnswer() {
-        type(QString::number(elements_.firstAddend->text().toInt() +
-                             elements_.secondAddend->text().toInt()));
+    QString rightAnswer() const {
+        return QString::number(elements_.firstAddend->text().toInt() +
+                               elements_.secondAddend->text().toInt());
     }
-    void answerRight() {
-        typeRightAnswer();
-        key(QStringLiteral("Return"));
-    }
+    [[nodiscard]] bool typeRightAnswer() { return type(rightAnswer()); }
+    [[nodiscard]] bool answerRight() { return typeRightAnswer() && key(QStringLiteral("Return")); }
     int repeats() const { return watch_.repeats; }
+    const QString& error() const { return error_; }
 
     BoxCatcher boxes;
 
 private:
-    void xdotool(const QStringList& arguments) { run(QStringLiteral("xdotool"), arguments); }
-    void run(const QString& program, const QStringList& arguments) {
-        QCOMPARE(QProcess::execute(program, arguments), 0);
+    bool xdotool(const QStringList& arguments) { return run(QStringLiteral("xdotool"), arguments); }
+    bool run(const QString& program, const QStringList& arguments) {
+        const QString command = program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+        if (QProcess::execute(program, arguments) != 0) {
+            error_ = command + QStringLiteral(" failed");
+            return false;
+        }
         // Everything sent before the marker has been handled once it arrives.
         const int before = watch_.markers;
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"key", "F12"}), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(watch_.markers > before, 10000);
+        if (QProcess::execute(QStringLiteral("xdotool"), {"key", "F12"}) != 0 ||
+            !QTest::qWaitFor([&] { return watch_.markers > before; }, 10000)) {
+            error_ = QStringLiteral("what %1 sent was not handled within 10 s").arg(command);
+            return false;
+        }
         boxes.settle();
+        return true;
     }
 
     ExerciseWindow& window_;
     const WindowElements elements_;
     KeyWatch watch_;
+    QString error_;
 };
+
+// Stops the calling test when the keys could not be sent or handled.
+#define KEYS(keyboard, action) QVERIFY2((keyboard).action, qPrintable((keyboard).error()))
 
 } // namespace
 
@@ -104,8 +123,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         elements_ = std::make_unique<WindowElements>(*window_);
         keys_ = std::make_unique<Keyboard>(*window_);
-        keys_->pointAtWindow();
-        keys_->key(QStringLiteral("Return"));
+        KEYS(*keys_, pointAtWindow());
+        KEYS(*keys_, key(QStringLiteral("Return")));
     }
     void cleanup() {
         keys_.reset();
@@ -122,23 +141,23 @@ private slots:
         QVERIFY2(!f.isActiveWindow(), "a window manager made the window active");
         QVERIFY(e.answerField->isVisible());
         for (int n = 1; n <= 25; ++n) {
-            keys.answerRight();
+            KEYS(keys, answerRight());
             QCOMPARE(e.answerField->isVisible(), n % 5 != 0);
             if (n % 5 != 0) {
                 QCOMPARE(e.countField->text(), QString::number(n));
                 continue;
             }
-            keys.key(QStringLiteral("Return"));
-            keys.type(QStringLiteral("1234abc"));
-            keys.key(QStringLiteral("Return"));
+            KEYS(keys, key(QStringLiteral("Return")));
+            KEYS(keys, type(QStringLiteral("1234abc")));
+            KEYS(keys, key(QStringLiteral("Return")));
             QCOMPARE(keys.boxes.take(), QStringList());
             if (n == 25) {
                 break;
             }
             QCOMPARE(e.countField->text(), QString::number(n));
             QCOMPARE(f.exercise().correctCount(), n);
-            keys.key(QStringLiteral("Tab"));
-            keys.key(QStringLiteral("Return"));
+            KEYS(keys, key(QStringLiteral("Tab")));
+            KEYS(keys, key(QStringLiteral("Return")));
             QVERIFY(e.answerField->isVisible());
             QCOMPARE(e.answerField->text(), QStringLiteral("?"));
             QCOMPARE(e.countField->text(), QString::number(n));
@@ -147,8 +166,8 @@ private slots:
         QVERIFY(e.startButton->isVisible());
         QVERIFY(!e.countField->isVisible());
         QCOMPARE(f.exercise().correctCount(), 0);
-        keys.key(QStringLiteral("Tab"));
-        keys.key(QStringLiteral("Return"));
+        KEYS(keys, key(QStringLiteral("Tab")));
+        KEYS(keys, key(QStringLiteral("Return")));
         QCOMPARE(e.answerField->text(), QStringLiteral("?"));
         QCOMPARE(e.countField->text(), QStringLiteral("0"));
         QCOMPARE(keys.boxes.take(), QStringList());
@@ -159,15 +178,43 @@ private slots:
     void aHeldEnterAnswersOnce() {
         const WindowElements& e = *elements_;
         Keyboard& keys = *keys_;
-        keys.typeRightAnswer();
-        keys.hold(QStringLiteral("Return"), QStringLiteral("2"));
+        KEYS(keys, typeRightAnswer());
+        KEYS(keys, hold(QStringLiteral("Return"), QStringLiteral("2")));
         QVERIFY2(keys.repeats() > 0, "the held key did not repeat");
         QCOMPARE(keys.boxes.take(), QStringList());
         QCOMPARE(e.countField->text(), QStringLiteral("1"));
         QCOMPARE(e.answerField->text(), QStringLiteral("?"));
-        keys.key(QStringLiteral("Return"));
+        KEYS(keys, key(QStringLiteral("Return")));
         QCOMPARE(keys.boxes.take(),
                  QStringList{QStringLiteral("'?' ist kein gültiger Integerwert")});
+        QCOMPARE(e.countField->text(), QStringLiteral("1"));
+    }
+
+    // The middle button pastes the primary selection over the "?", never
+    // beside it: the "?" that a left click put there, or a sum selected
+    // elsewhere.
+    void aMiddleClickPastesOverTheQuestionMark_data() {
+        QTest::addColumn<bool>("sumSelected");
+        QTest::newRow("the question mark a left click selected") << false;
+        QTest::newRow("the sum selected elsewhere") << true;
+    }
+    void aMiddleClickPastesOverTheQuestionMark() {
+        QFETCH(bool, sumSelected);
+        const WindowElements& e = *elements_;
+        Keyboard& keys = *keys_;
+        KEYS(keys, pointAt(e.answerField));
+        KEYS(keys, click(1));
+        QCOMPARE(e.answerField->selectedText(), QStringLiteral("?"));
+        if (sumSelected) {
+            QGuiApplication::clipboard()->setText(keys.rightAnswer(), QClipboard::Selection);
+        }
+        KEYS(keys, click(2));
+        QCOMPARE(e.answerField->text(), sumSelected ? keys.rightAnswer() : QStringLiteral("?"));
+        if (!sumSelected) {
+            KEYS(keys, typeRightAnswer());
+        }
+        KEYS(keys, key(QStringLiteral("Return")));
+        QCOMPARE(keys.boxes.take(), QStringList());
         QCOMPARE(e.countField->text(), QStringLiteral("1"));
     }
 
