@@ -66,6 +66,8 @@ ExerciseWindow::ExerciseWindow(std::unique_ptr<RandomSource> random)
     setObjectName(QStringLiteral("Form1"));
     setFont(Look::font(Look::kSans, 11));
     resize(kClientSize);
+    // Made smaller, the window would hide the task or the level choice.
+    setMinimumSize(kClientSize);
     // The icon's resource sits in a static library: named here, it is linked in.
     Q_INIT_RESOURCE(fenster_icon);
     setWindowIcon(QIcon(QStringLiteral(":/fenster.png")));

@@ -32,7 +32,18 @@ QString environment(const char* name) {
     std::_Exit(FatalMessages::kExitCode);
 }
 
+// Qt's own words when the window system goes away under a running program,
+// just before it ends the program.
+bool isDisplayLost(const QString& text) {
+    return text.startsWith(QLatin1String("The X11 connection broke")) ||
+           text.startsWith(QLatin1String("The Wayland connection broke"));
+}
+
 void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!starting && isDisplayLost(text)) {
+        end(FatalMessages::displayLost(environment("DISPLAY"), environment("WAYLAND_DISPLAY"),
+                                       text.startsWith(QLatin1String("The Wayland"))));
+    }
     if (type == QtFatalMsg) {
         end(starting
                 ? FatalMessages::noDisplay(environment("QT_QPA_PLATFORM"), environment("DISPLAY"),
@@ -90,6 +101,14 @@ QString FatalMessages::noDisplay(const QString& platform, const QString& display
     }
     return start + QStringLiteral("Es wurde keine grafische Anzeige gefunden, %1 antwortet nicht.")
                        .arg(tried.join(QStringLiteral(" und ")));
+}
+
+QString FatalMessages::displayLost(const QString& display, const QString& wayland, bool isWayland) {
+    const QString name = isWayland ? QStringLiteral("WAYLAND_DISPLAY=„%1“").arg(wayland)
+                                   : QStringLiteral("DISPLAY=„%1“").arg(display);
+    return QStringLiteral("Addition 10-er Übergang wurde beendet: Die Verbindung zur grafischen "
+                          "Anzeige (%1) ist abgebrochen.")
+        .arg(name);
 }
 
 QString FatalMessages::fatal(const QString& detail) {

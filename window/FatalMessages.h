@@ -26,6 +26,8 @@ public:
     // QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY as they were set.
     static QString noDisplay(const QString& platform, const QString& display,
                              const QString& wayland);
+    // The message for a window system that went away while the program ran.
+    static QString displayLost(const QString& display, const QString& wayland, bool isWayland);
     static QString fatal(const QString& detail);
     static QString tooFewColours(int depth);
 };

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "AppSetup.h"
+#include "CommandLine.h"
 #include "ExerciseWindow.h"
 #include "FatalMessages.h"
 #include "StandardStreams.h"
@@ -11,8 +12,14 @@
 
 int main(int argc, char* argv[]) {
     StandardStreams::secure();
+    if (const auto status = CommandLine::handle(argc, argv, stdout, stderr)) {
+        return *status;
+    }
     FatalMessages::install();
-    QApplication app(argc, argv);
+    // Qt is given the program's name alone: its own options would change
+    // the laid-out window, and the command line has been read above.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     FatalMessages::guiStarted();
     FatalMessages::checkScreen();
     // Lets the desktop match the window to its menu entry and icon.

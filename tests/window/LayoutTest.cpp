@@ -57,6 +57,20 @@ private slots:
         }
     }
 
+    // The window may grow but never shrink below what it holds, on any screen.
+    void theWindowKeepsRoomForWhatItHolds() {
+        WindowDriver d;
+        ExerciseWindow& f = d.window();
+        d.press(Qt::Key_Return);
+        f.resize(250, 150);
+        QCOMPARE(f.size(), QSize(595, 413));
+        for (const QWidget* element : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(f.rect().contains(element->geometry()), qPrintable(element->objectName()));
+        }
+        f.resize(800, 600);
+        QCOMPARE(f.size(), QSize(800, 600));
+    }
+
     void fontsAreTheStandInsAtTheirSizes() {
         WindowDriver d;
         ExerciseWindow& f = d.window();

@@ -5,64 +5,110 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The program without a display, with an unknown window system, on a screen of
-# palette colours, and meeting a fatal Qt message: each ends with a German
-# message and exit code 1, never with an abort.
+# palette colours, losing its display while it runs, and meeting a fatal Qt
+# message: each ends with a German message and exit code 1, never with an
+# abort or Qt's English words. Screens of 15, 16 and 24 bits open the window.
 # Usage: start-failures.sh PROGRAM FATAL_PROBE
 set -u
 program=$1
 probe=$2
 failed=0
+err=$(mktemp)
+trap 'rm -f "$err"' EXIT
 
-# expect CASE EXPECTED-TEXT COMMAND...
+fail() { echo "FAIL $*"; failed=1; }
+
+# expect CASE EXPECTED-TEXT UNWANTED-TEXT COMMAND...
 expect() {
     name=$1
     text=$2
-    shift 2
-    err=$("$@" 2>&1 >/dev/null)
-    rc=$?
-    if [ "$rc" -ne 1 ]; then
-        echo "FAIL $name: exit code $rc, expected 1"; failed=1
+    unwanted=$3
+    shift 3
+    "$@" 2>"$err" >/dev/null
+    check "$name" $? "$text" "$unwanted"
+}
+
+# check CASE STATUS EXPECTED-TEXT UNWANTED-TEXT: judges what the program said
+# on stderr ($err) and the status it ended with.
+check() {
+    said=$(cat "$err")
+    before=$failed
+    [ "$2" -eq 1 ] || fail "$1: exit code $2, expected 1"
+    case $said in
+    *"$3"*) ;;
+    *) fail "$1: no \"$3\" in: $said" ;;
+    esac
+    case $said in
+    *Reinstalling* | *qt.qpa* | *"connection broke"*)
+        fail "$1: Qt's own text shown: $said" ;;
+    esac
+    if [ -n "$4" ]; then
+        case $said in
+        *"$4"*) fail "$1: \"$4\" in: $said" ;;
+        esac
     fi
-    case $err in
-    *"$text"*) ;;
-    *) echo "FAIL $name: no \"$text\" in: $err"; failed=1 ;;
-    esac
-    case $err in
-    *Reinstalling* | *qt.qpa*)
-        echo "FAIL $name: Qt's own start-up text shown: $err"; failed=1 ;;
-    esac
-    [ "$failed" -eq 0 ] && echo "PASS $name"
+    [ "$failed" -eq "$before" ] && echo "PASS $1"
+}
+
+# start_server DEPTH: an X server of its own whose screen has DEPTH bits;
+# sets $display and $server.
+start_server() {
+    number=$(mktemp)
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "640x480x$1" 3>"$number" 2>/dev/null &
+    server=$!
+    # The server writes its display number once it accepts clients.
+    while [ ! -s "$number" ] && kill -0 "$server" 2>/dev/null; do
+        sleep 0.1
+    done
+    display=:$(cat "$number")
+    rm -f "$number"
+}
+stop_server() {
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
 }
 
 # A display number that no server answers on.
 free=:$(( 9000 + $$ % 1000 ))
-expect "no display set" "weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt" \
+expect "no display set" "weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt" "" \
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program"
-expect "display not answering" "DISPLAY=„$free“ antwortet nicht" \
+# Asked for by name, a window system whose display is missing is no unknown one.
+expect "wayland asked for, no display set" "weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt" \
+    "Anzeige-Schnittstelle" \
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland "$program"
+expect "display not answering" "DISPLAY=„$free“ antwortet nicht" "" \
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$free" "$program"
-expect "unknown window system" "Anzeige-Schnittstelle „keins“ aus QT_QPA_PLATFORM" \
+expect "unknown window system" "Anzeige-Schnittstelle „keins“ aus QT_QPA_PLATFORM" "" \
     env QT_QPA_PLATFORM=keins "$program"
-# on_8bit_screen COMMAND...: runs COMMAND on an X server of its own whose
-# screen has 256 palette colours.
-on_8bit_screen() {
-    number=$(mktemp)
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x8 3>"$number" 2>/dev/null &
-    server=$!
-    for _ in $(seq 100); do
-        [ -s "$number" ] && break
-        sleep 0.1
-    done
-    DISPLAY=:$(cat "$number") "$@"
-    status=$?
-    kill "$server"
-    wait "$server" 2>/dev/null
-    rm -f "$number"
-    return $status
-}
-# Qt's styles cannot paint there; the program used to crash at its first paint.
-expect "8-bit screen" "nur 256 Farben (8 Bit Farbtiefe)" \
-    on_8bit_screen env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program"
+
+# Qt's styles cannot paint on 256 palette colours; the program used to crash
+# at its first paint.
+start_server 8
+expect "8-bit screen" "nur 256 Farben (8 Bit Farbtiefe)" "" \
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$program"
+stop_server
+
+# Thin clients and old remote sessions run at 15 or 16 bits: the window opens
+# there as on 24. Then the server goes away under the running program.
+for depth in 15 16 24; do
+    start_server "$depth"
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$program" 2>"$err" >/dev/null &
+    pid=$!
+    if DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1
+    then
+        echo "PASS $depth-bit screen: the window opened"
+        stop_server
+        wait "$pid"
+        check "$depth-bit screen gone" $? "Die Verbindung zur grafischen Anzeige (DISPLAY=„$display“) ist abgebrochen." ""
+    else
+        fail "$depth-bit screen: no window appeared: $(cat "$err")"
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        stop_server
+    fi
+done
+
 expect "fatal message while running" \
-    "wegen eines schweren Fehlers beendet: probe of a fatal message" \
+    "wegen eines schweren Fehlers beendet: probe of a fatal message" "" \
     env QT_QPA_PLATFORM=offscreen "$probe"
 exit $failed

@@ -1,0 +1,62 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# What the program does with its arguments: --help and --version answer in
+# German without a display, anything else (Qt's own options among them) is
+# refused with exit status 2 before a window could open.
+# Usage: arguments.sh PROGRAM VERSION
+set -u
+program=$1
+version=$2
+failed=0
+out=$(mktemp)
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+
+# expect STATUS STDOUT-TEXT STDERR-TEXT ARGUMENT...: an empty text means
+# nothing may be printed there.
+expect() {
+    status=$1
+    said=$2
+    complaint=$3
+    shift 3
+    # No display: an argument that reached the window would end with status 1.
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" "$@" >"$out" 2>"$err"
+    rc=$?
+    name="addition10 $*"
+    bad=""
+    [ "$rc" -eq "$status" ] || bad="exit status $rc, expected $status"
+    for pair in "out:$said" "err:$complaint"; do
+        file=${pair%%:*}
+        text=${pair#*:}
+        [ "$file" = out ] && path=$out || path=$err
+        if [ -z "$text" ]; then
+            [ -s "$path" ] && bad="$bad; std$file not empty: $(cat "$path")"
+        elif ! grep -qF -- "$text" "$path"; then
+            bad="$bad; no \"$text\" on std$file: $(cat "$path")"
+        fi
+    done
+    if [ -n "$bad" ]; then
+        echo "FAIL $name: $bad"
+        failed=1
+    else
+        echo "PASS $name"
+    fi
+}
+
+expect 0 "Aufruf: addition10 [OPTION]" "" --help
+expect 0 "Optionen:" "" -h
+expect 0 "addition10 (Addition 10-er Übergang) $version" "" --version
+expect 0 "Lizenz: GPL-3.0-or-later" "" -V
+expect 2 "" "addition10: unbekannte Option „-reverse“" -reverse
+expect 2 "" "unbekannte Option „-qwindowgeometry“" -qwindowgeometry 200x150
+expect 2 "" "unbekannte Option „-style“" -style windows
+expect 2 "" "unbekannte Option „-platform“" -platform offscreen
+expect 2 "" "unbekannte Option „--verbose“" --verbose
+expect 2 "" "„addition10 --help“ zeigt, was das Programm annimmt." --hilfe
+expect 2 "" "unerwartetes Argument „aufgabe.txt“" aufgabe.txt
+expect 2 "" "unerwartetes Argument „-“" -- -
+exit $failed

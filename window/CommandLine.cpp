@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "CommandLine.h"
+
+#include <string_view>
+
+namespace {
+// The command's name as the user types it, whatever path started the program.
+constexpr const char* kName = "addition10";
+
+constexpr const char* kHelp =
+    "Aufruf: addition10 [OPTION]\n"
+    "Addition 10-er Übergang: ein Übungsprogramm für Kinder, die das Addieren\n"
+    "mit Zehnerübergang lernen (7 + 5 = 12).\n"
+    "\n"
+    "Das Programm zeigt die Bilder aus dem Ordner „bilder“ in dem Ordner, in dem\n"
+    "es gestartet wird. Der Befehl addition10 startet es in einem Ordner ohne\n"
+    "eigene Bilder bei den installierten Bildern.\n"
+    "\n"
+    "Optionen:\n"
+    "  -h, --help       diese Hilfe zeigen und beenden\n"
+    "  -V, --version    die Version zeigen und beenden\n"
+    "\n"
+    "Rückgabewert: 0, wenn das Fenster geschlossen wurde; 1, wenn keine grafische\n"
+    "Anzeige erreichbar ist; 2 bei einer unbekannten Option.\n";
+
+constexpr const char* kVersion =
+    "addition10 (Addition 10-er Übergang) " APP_VERSION "\n"
+    "Copyright: The Addition 10 authors\n"
+    "Lizenz: GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>\n"
+    "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.\n"
+    "Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.\n";
+
+int refuse(std::FILE* err, const char* what, std::string_view argument) {
+    std::fprintf(err, "%s: %s „%.*s“\n„%s --help“ zeigt, was das Programm annimmt.\n", kName, what,
+                 static_cast<int>(argument.size()), argument.data(), kName);
+    std::fflush(err);
+    return CommandLine::kUsageError;
+}
+} // namespace
+
+std::optional<int> CommandLine::handle(int argc, const char* const* argv, std::FILE* out,
+                                       std::FILE* err) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-h" || argument == "--help") {
+            std::fputs(kHelp, out);
+            return std::fflush(out) == 0 ? 0 : 1;
+        }
+        if (argument == "-V" || argument == "--version") {
+            std::fputs(kVersion, out);
+            return std::fflush(out) == 0 ? 0 : 1;
+        }
+        // "--" ends the options; the program takes no other arguments either.
+        if (argument == "--") {
+            continue;
+        }
+        return refuse(err,
+                      argument.size() > 1 && argument.front() == '-' ? "unbekannte Option"
+                                                                     : "unerwartetes Argument",
+                      argument);
+    }
+    return std::nullopt;
+}
