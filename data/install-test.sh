@@ -1,0 +1,68 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The command and the menu entry as installed under a prefix given only at
+# install time, one with a blank and a quote in it, and under a staging
+# DESTDIR: each must start the program installed there (shown by its
+# --version) and pass on its arguments.
+# Usage: install-test.sh CMAKE BUILD-DIR VERSION
+set -u
+cmake=$1
+build=$2
+version=$3
+failed=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL $*"; failed=1; }
+
+# The Exec value of a menu entry as a launcher runs it: string escapes
+# first, then the quotes of the Desktop Entry Specification.
+exec_of() {
+    sed -n 's/^Exec=//p' "$1" | sed -e 's/\\\\/\\/g' -e 's/^"\(.*\)"$/\1/' -e 's/\\\(.\)/\1/g'
+}
+
+# check PREFIX ROOT: what is installed under ROOT names PREFIX.
+check() {
+    prefix=$1
+    root=$2
+    command=$root$prefix/bin/addition10
+    entry=$root$prefix/share/applications/de.addition10.addition10.desktop
+    said=$(cd "$work" && "$command" --version 2>&1 | head -n 1)
+    [ "$said" = "addition10 (Addition 10-er Übergang) $version" ] ||
+        fail "$prefix: the command said: $said"
+    # An argument it passes on reaches the program, which refuses this one.
+    said=$(cd "$work" && "$command" --kein-argument 2>&1)
+    case $said in
+    *"unbekannte Option „--kein-argument“"*) ;;
+    *) fail "$prefix: the command did not pass on its argument: $said" ;;
+    esac
+    grep -qx "Path=$prefix/share/addition10" "$entry" || fail "$prefix: $(grep '^Path=' "$entry")"
+    exec=$(exec_of "$entry")
+    [ "$exec" = "$prefix/bin/addition10" ] || fail "$prefix: the entry runs $exec"
+    if command -v desktop-file-validate >/dev/null; then
+        desktop-file-validate "$entry" || fail "$prefix: the entry is not valid"
+    fi
+    [ -f "$root$prefix/share/addition10/bilder/bild_start.bmp" ] || fail "$prefix: no pictures"
+    [ "$failed" -eq 0 ] && echo "PASS installed for $prefix${root:+ under $root}"
+}
+
+prefix="$work/Mein Ordner/Lehrer's Programme"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null || fail "install to $prefix"
+check "$prefix" ""
+
+stage=$work/stage
+DESTDIR=$stage "$cmake" --install "$build" --prefix /opt/addition10 >/dev/null ||
+    fail "install to $stage"
+# Run from the staging folder, the command names the final place: there it
+# finds nothing yet, so only what it names is checked.
+grep -qF "exec '/opt/addition10/libexec/addition10/addition10'" "$stage/opt/addition10/bin/addition10" ||
+    fail "staged: $(tail -n 1 "$stage/opt/addition10/bin/addition10")"
+grep -qx "Exec=/opt/addition10/bin/addition10" \
+    "$stage/opt/addition10/share/applications/de.addition10.addition10.desktop" ||
+    fail "staged: the entry does not name /opt/addition10"
+[ "$failed" -eq 0 ] && echo "PASS staged under DESTDIR for /opt/addition10"
+exit $failed
