@@ -35,6 +35,29 @@ private slots:
         QVERIFY(first == 8 || first == 9);
     }
 
+    // A level chosen with the mouse is the one Tab and Backtab come back to.
+    void aLevelChosenWithTheMouseTakesTheTab_data() {
+        QTest::addColumn<int>("level");
+        for (const int level : {0, 1, 3, 5, 8}) {
+            QTest::addRow("%d", level) << level;
+        }
+    }
+    void aLevelChosenWithTheMouseTakesTheTab() {
+        QFETCH(int, level);
+        WindowDriver d;
+        const WindowElements& e = d.elements();
+        d.chooseLevel(level);
+        QCOMPARE(e.levelChoice->checkedIndex(), level);
+        d.press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), e.startButton);
+        d.press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), e.levelChoice->item(level));
+        d.press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), e.startButton);
+        d.press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), e.levelChoice->item(level));
+    }
+
     void theArrowsGoRoundAtTheEnds() {
         WindowDriver d;
         const WindowElements& e = d.elements();

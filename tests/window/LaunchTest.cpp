@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FatalMessages.h"
 #include "WindowDriver.h"
 #include "WindowPlacement.h"
 
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
 
@@ -37,6 +39,25 @@ private:
 class LaunchTest : public QObject {
     Q_OBJECT
 private slots:
+    // The window is laid out for Fusion: a style the desktop sets (KDE's
+    // Breeze, QT_STYLE_OVERRIDE) does not change it.
+    void theWindowIsDrawnInFusionWhateverTheDesktopSets() {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        QCOMPARE(QApplication::style()->name(), QStringLiteral("windows"));
+        WindowDriver d;
+        QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+        QCOMPARE(d.elements().startButton->style()->name(), QStringLiteral("fusion"));
+    }
+
+    // Qt's warnings while it looks for a display are held back, and shown
+    // once the window system has answered, not swallowed.
+    void startUpWarningsAreShownOnceStarted() {
+        FatalMessages::install();
+        qWarning("a warning while starting");
+        QTest::ignoreMessage(QtWarningMsg, "a warning while starting");
+        FatalMessages::guiStarted();
+    }
+
     void opensOnTheStartScreen() {
         WindowDriver d;
         ExerciseWindow& f = d.window();

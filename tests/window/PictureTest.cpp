@@ -82,6 +82,51 @@ void putLittleEndian(QByteArray& bytes, int at, quint32 value) {
     }
 }
 
+// A bitmap as drawing programs save it: 24 or 32 bits a pixel, rows from the
+// bottom up or from the top down, 32-bit ones plain or with bit fields that
+// follow a short header or stand in a version 5 header.
+enum class Fields { None, AfterHeader, InV5Header };
+QByteArray bitmap(const QImage& image, int bits, bool topDown, Fields fields) {
+    const int width = image.width();
+    const int height = image.height();
+    const int rowBytes = (width * bits + 31) / 32 * 4;
+    const int infoSize = fields == Fields::InV5Header ? 124 : 40;
+    const int pixelsAt = 14 + infoSize + (fields == Fields::AfterHeader ? 12 : 0);
+    QByteArray bytes(pixelsAt + rowBytes * height, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    putLittleEndian(bytes, 2, static_cast<quint32>(bytes.size()));
+    putLittleEndian(bytes, 10, static_cast<quint32>(pixelsAt));
+    putLittleEndian(bytes, 14, static_cast<quint32>(infoSize));
+    putLittleEndian(bytes, 18, static_cast<quint32>(width));
+    putLittleEndian(bytes, 22, static_cast<quint32>(topDown ? -height : height));
+    putLittleEndian(bytes, 26, 1 | (static_cast<quint32>(bits) << 16));
+    putLittleEndian(bytes, 30, fields == Fields::None ? 0 : 3);
+    putLittleEndian(bytes, 34, static_cast<quint32>(rowBytes * height));
+    putLittleEndian(bytes, 38, 2835);
+    putLittleEndian(bytes, 42, 2835);
+    if (fields != Fields::None) {
+        const int masksAt = 14 + 40;
+        putLittleEndian(bytes, masksAt, 0x00ff0000);
+        putLittleEndian(bytes, masksAt + 4, 0x0000ff00);
+        putLittleEndian(bytes, masksAt + 8, 0x000000ff);
+    }
+    if (fields == Fields::InV5Header) {
+        putLittleEndian(bytes, 14 + 56, 0x73524742); // sRGB
+    }
+    for (int row = 0; row < height; ++row) {
+        const int y = topDown ? row : height - 1 - row;
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int at = pixelsAt + row * rowBytes + x * bits / 8;
+            bytes[at] = static_cast<char>(qBlue(pixel));
+            bytes[at + 1] = static_cast<char>(qGreen(pixel));
+            bytes[at + 2] = static_cast<char>(qRed(pixel));
+        }
+    }
+    return bytes;
+}
+
 void startLevelSeven(WindowDriver& d) {
     d.chooseLevel(2);
     d.click(d.elements().startButton);
@@ -341,6 +386,34 @@ private slots:
             QStringList{QStringLiteral("Datei %1/bilder/07.bmp kann nicht geöffnet werden. %2")
                             .arg(folder.path(), QString::fromLocal8Bit(std::strerror(EACCES)))});
         EXPECT_SCREEN(d, Screen::Task);
+    }
+
+    // A teacher's own pictures, as drawing programs save them, are shown as
+    // they were drawn.
+    void aBitmapAsDrawingProgramsSaveItIsShown_data() {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<bool>("topDown");
+        QTest::addColumn<int>("fields");
+        QTest::newRow("24 bits, bottom up") << 24 << false << int(Fields::None);
+        QTest::newRow("24 bits, top down") << 24 << true << int(Fields::None);
+        QTest::newRow("32 bits, plain") << 32 << false << int(Fields::None);
+        QTest::newRow("32 bits, top down") << 32 << true << int(Fields::None);
+        QTest::newRow("32 bits, bit fields") << 32 << false << int(Fields::AfterHeader);
+        QTest::newRow("32 bits, bit fields, top down") << 32 << true << int(Fields::AfterHeader);
+        QTest::newRow("32 bits, version 5 header") << 32 << false << int(Fields::InV5Header);
+    }
+    void aBitmapAsDrawingProgramsSaveItIsShown() {
+        QFETCH(int, bits);
+        QFETCH(bool, topDown);
+        QFETCH(int, fields);
+        InFolder folder;
+        const QImage picture = numberedImage(298, 143);
+        folder.write("07.bmp", bitmap(picture, bits, topDown, Fields(fields)));
+        WindowDriver d;
+        d.boxes.take();
+        startLevelSeven(d);
+        QCOMPARE(d.boxes.take(), QStringList());
+        QCOMPARE(d.elements().picture->picture().convertToFormat(QImage::Format_RGB32), picture);
     }
 
     // A picture keeps its own size, centred in the box: a larger one shows
