@@ -59,15 +59,9 @@ deb=$out/addition10_${version}_$arch.deb
 [ -f "$out/addition10_$version.dsc" ] || fail "no source package built"
 
 # Every test ran and passed: ctest names each one that did not run.
-summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$work/build.log" |
-    tail -n 1)
-[ -n "$summary" ] || fail "the tests did not run during the build"
-total=${summary##* }
-if grep -qE '\((Skipped|Not Run|Disabled)\)' "$work/build.log"; then
-    grep -E '\((Skipped|Not Run|Disabled)\)' "$work/build.log" >&2
-    fail "tests were skipped during the build"
-fi
-echo "build: as nobody, $summary, none skipped"
+summary=$(sh scripts/test-summary.sh "$work/build.log") || fail "see the build log above"
+total=${summary%% *}
+echo "build: as nobody, $summary"
 
 # The first upload closes no bug report; nothing else may be said.
 lintian --pedantic --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs \
