@@ -50,23 +50,7 @@ check() {
     [ "$failed" -eq "$before" ] && echo "PASS $1"
 }
 
-# start_server DEPTH: an X server of its own whose screen has DEPTH bits;
-# sets $display and $server.
-start_server() {
-    number=$(mktemp)
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 "640x480x$1" 3>"$number" 2>/dev/null &
-    server=$!
-    # The server writes its display number once it accepts clients.
-    while [ ! -s "$number" ] && kill -0 "$server" 2>/dev/null; do
-        sleep 0.1
-    done
-    display=:$(cat "$number")
-    rm -f "$number"
-}
-stop_server() {
-    kill "$server" 2>/dev/null
-    wait "$server" 2>/dev/null
-}
+. "$(dirname "$0")/xserver.sh"
 
 # A display number that no server answers on.
 free=:$(( 9000 + $$ % 1000 ))
@@ -94,8 +78,7 @@ for depth in 15 16 24; do
     start_server "$depth"
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$program" 2>"$err" >/dev/null &
     pid=$!
-    if DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1
-    then
+    if window_shown "$pid"; then
         echo "PASS $depth-bit screen: the window opened"
         stop_server
         wait "$pid"

@@ -6,38 +6,62 @@
 
 # The program started as some launchers start it: with standard error (or all
 # three standard streams) closed, or with standard error a pipe whose reader
-# has gone. Its window must open and the program must go on running. Run on
-# an X server with no window manager, in a folder that holds the pictures.
+# has gone. Its window must open, and the program must run until its display
+# goes away and then end as it should: with status 1, after its message,
+# which a closed pipe must not turn into a death by SIGPIPE. Each case has an
+# X server of its own, with no window manager. Run in a folder that holds the
+# pictures.
 # Usage: start-streams.sh PROGRAM
 set -u
 program=$1
 failed=0
 # Without it Qt warns at once on standard error.
-unset XDG_RUNTIME_DIR
+unset XDG_RUNTIME_DIR WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
 
-# started CASE PID EXPECTED-STDERR
+. "$(dirname "$0")/xserver.sh"
+
+# started CASE EXPECTED-STDERR: judges the program started last ($!).
 started() {
     name=$1
-    pid=$2
-    if ! timeout 20 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1; then
-        echo "FAIL $name: no window appeared"; failed=1
-    elif sleep 1 && ! kill -0 "$pid" 2>/dev/null; then
-        echo "FAIL $name: the program ended"; failed=1
-    elif [ -n "$3" ] && [ "$(readlink "/proc/$pid/fd/2")" != "$3" ]; then
-        echo "FAIL $name: standard error is $(readlink "/proc/$pid/fd/2"), not $3"; failed=1
+    pid=$!
+    if ! window_shown "$pid"; then
+        if kill -0 "$pid" 2>/dev/null; then
+            echo "FAIL $name: no window appeared"
+            kill "$pid"
+            wait "$pid"
+        else
+            wait "$pid"
+            echo "FAIL $name: the program ended with status $? before its window appeared"
+        fi
+        failed=1
+    elif [ -n "$2" ] && [ "$(readlink "/proc/$pid/fd/2")" != "$2" ]; then
+        echo "FAIL $name: standard error is $(readlink "/proc/$pid/fd/2"), not $2"; failed=1
+        kill "$pid"
+        wait "$pid"
     else
-        echo "PASS $name"
+        kill "$server"
+        wait "$pid"
+        status=$?
+        if [ "$status" -eq 1 ]; then
+            echo "PASS $name"
+        else
+            echo "FAIL $name: ended with status $status when its display went, not 1"; failed=1
+        fi
     fi
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    stop_server
 }
 
-"$program" 2>&- &
-started "standard error closed" $! /dev/null
-"$program" <&- >&- 2>&- &
-started "all three closed" $! /dev/null
+start_server 24
+DISPLAY=$display "$program" 2>&- &
+started "standard error closed" /dev/null
+start_server 24
+DISPLAY=$display "$program" <&- >&- 2>&- &
+started "all three closed" /dev/null
 # The pipe's reading end is closed before the program starts.
-perl -e 'pipe(my $r, my $w) or die; close $r; open(STDERR, ">&", $w) or die; exec @ARGV or die' \
+start_server 24
+DISPLAY=$display perl -e \
+    'pipe(my $r, my $w) or die; close $r; open(STDERR, ">&", $w) or die; exec @ARGV or die' \
     "$program" &
-started "standard error a pipe nobody reads" $! ""
+started "standard error a pipe nobody reads" ""
 exit $failed
