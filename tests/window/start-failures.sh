@@ -25,21 +25,27 @@ expect() {
     unwanted=$3
     shift 3
     "$@" 2>"$err" >/dev/null
-    check "$name" $? "$text" "$unwanted"
+    check "$name" $? "$text" "$unwanted" start
 }
 
-# check CASE STATUS EXPECTED-TEXT UNWANTED-TEXT: judges what the program said
-# on stderr ($err) and the status it ended with.
+# check CASE STATUS EXPECTED-TEXT UNWANTED-TEXT [start]: judges what the
+# program said on stderr ($err) and the status it ended with.
 check() {
     said=$(cat "$err")
     before=$failed
+    # Qt's own start-up words are held back until the window system answers.
+    if [ "${5:-}" = start ]; then
+        case $said in
+        *qt.qpa*) fail "$1: Qt's own start-up text shown: $said" ;;
+        esac
+    fi
     [ "$2" -eq 1 ] || fail "$1: exit code $2, expected 1"
     case $said in
     *"$3"*) ;;
     *) fail "$1: no \"$3\" in: $said" ;;
     esac
     case $said in
-    *Reinstalling* | *qt.qpa* | *"connection broke"*)
+    *Reinstalling* | *"connection broke"*)
         fail "$1: Qt's own text shown: $said" ;;
     esac
     if [ -n "$4" ]; then
@@ -82,6 +88,8 @@ for depth in 15 16 24; do
         echo "PASS $depth-bit screen: the window opened"
         stop_server
         wait "$pid"
+        # A paint under way when the server goes may first have Qt warn of
+        # a request that failed; the loss itself is said in German.
         check "$depth-bit screen gone" $? "Die Verbindung zur grafischen Anzeige (DISPLAY=„$display“) ist abgebrochen." ""
     else
         fail "$depth-bit screen: no window appeared: $(cat "$err")"
