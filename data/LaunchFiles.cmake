@@ -35,7 +35,7 @@ function(write_launch_files)
     set(APP_DATA_DIR_QUOTED "'${APP_DATA_DIR_QUOTED}'")
     configure_file("${arg_TEMPLATE_DIR}/addition10.sh.in" "${arg_OUT_DIR}/addition10" @ONLY)
 
-    # The menu entry's Exec, quoted as the Desktop Entry Specification asks
+    # The menu entry's Exec, quoted as the freedesktop.org desktop entry format asks
     # when the path holds a reserved character; its string escapes apply
     # on top, so a backslash in the path is written four times.
     set(exec "${command}")

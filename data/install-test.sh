@@ -20,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL $*"; failed=1; }
 
 # The Exec value of a menu entry as a launcher runs it: string escapes
-# first, then the quotes of the Desktop Entry Specification.
+# first, then the quotes of the freedesktop.org desktop entry format.
 exec_of() {
     sed -n 's/^Exec=//p' "$1" | sed -e 's/\\\\/\\/g' -e 's/^"\(.*\)"$/\1/' -e 's/\\\(.\)/\1/g'
 }

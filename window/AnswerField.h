@@ -28,7 +28,8 @@ public:
     // glyphs (never their height) only as far as needed. Measured when the
     // field is first shown, so the font is not loaded before it is needed.
     // A text of up to three characters is always shown whole: one wider
-    // than the samples narrows the font while it stands in the field.
+    // than the samples narrows the font while it stands in the field, and
+    // one that half-width glyphs cannot fit is drawn smaller.
     void fitText(const QStringList& samples);
 
 signals:
