@@ -4,7 +4,7 @@
 
 // Figures for speed and memory: bench_addition [--runs N] [--answers N]
 // Run in the build folder, beside bilder/. Prints medians and ratios.
-#include "Children.h"
+#include "Probes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -67,13 +67,13 @@ int argument(int argc, char* argv[], const char* name, int fallback) {
 
 int main(int argc, char* argv[]) {
     if (argc >= 2 && std::strcmp(argv[1], "startup-real") == 0) {
-        return Children::Startup(argc, argv, true);
+        return Probes::startup(argc, argv, true);
     }
     if (argc >= 2 && std::strcmp(argv[1], "startup-bare") == 0) {
-        return Children::Startup(argc, argv, false);
+        return Probes::startup(argc, argv, false);
     }
     if (argc >= 3 && std::strcmp(argv[1], "answers") == 0) {
-        return Children::Answers(argc, argv, std::atoi(argv[2]));
+        return Probes::answers(argc, argv, std::atoi(argv[2]));
     }
     QCoreApplication app(argc, argv);
     const int runs = argument(argc, argv, "--runs", 15);

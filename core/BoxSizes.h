@@ -7,13 +7,14 @@
 // The two sizes of the window's picture box. The task screen shows the
 // quantity in the small box; the start, reward and final screens use the
 // large one. The pictures are drawn to fit their box, so none is cut.
-class BoxSizes {
-public:
-    struct Size {
-        int width;
-        int height;
-    };
+namespace BoxSizes {
 
-    static constexpr Size kLarge{400, 220};
-    static constexpr Size kSmall{300, 145};
+struct Size {
+    int width;
+    int height;
 };
+
+inline constexpr Size kLarge{400, 220};
+inline constexpr Size kSmall{300, 145};
+
+} // namespace BoxSizes

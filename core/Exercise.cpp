@@ -10,16 +10,17 @@
 
 void Exercise::drawTask(int level) {
     const Level& chosen = Level::at(level);
-    level_ = level;
-    pictureNumber_ = chosen.lowest + (chosen.count > 1 ? random_.draw(chosen.count) : 0);
-    firstAddend_ = pictureNumber_;
-    secondAddend_ = random_.draw(firstAddend_ - 2) + 11 - firstAddend_;
+    const int first = chosen.lowest + (chosen.count > 1 ? random_.draw(chosen.count) : 0);
+    const int second = random_.draw(first - 2) + 11 - first;
+    // Only a task drawn whole replaces the one shown.
+    firstAddend_ = first;
+    secondAddend_ = second;
 }
 
 Verdict Exercise::judge(const std::string& answerText) {
-    answer_ = IntegerText::parse(answerText);
+    const std::int32_t answer = IntegerText::parse(answerText);
     // Widened: a typed number near the 32-bit limits must not overflow the comparison.
-    if (static_cast<std::int64_t>(firstAddend_) + secondAddend_ != answer_) {
+    if (static_cast<std::int64_t>(firstAddend_) + secondAddend_ != answer) {
         return {Verdict::Kind::Wrong, correctCount_, {}};
     }
     ++correctCount_;

@@ -30,22 +30,15 @@ public:
     // A stopped series begins again at 0.
     void resetCount() { correctCount_ = 0; }
 
-    int level() const { return level_; }
-    // The quantity picture of the task: always the first addend.
-    int pictureNumber() const { return pictureNumber_; }
+    // The first addend, which is also the number of the task's quantity picture.
     int firstAddend() const { return firstAddend_; }
     int secondAddend() const { return secondAddend_; }
-    // The last answer judged, as a number.
-    std::int32_t answer() const { return answer_; }
     // Right answers so far in this series.
     int correctCount() const { return correctCount_; }
 
 private:
     RandomSource& random_;
-    int level_ = 0;
-    int pictureNumber_ = 0;
     int firstAddend_ = 0;
     int secondAddend_ = 0;
-    std::int32_t answer_ = 0;
     int correctCount_ = 0;
 };

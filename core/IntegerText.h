@@ -8,13 +8,14 @@
 #include <string>
 
 // Conversions between 32-bit integers and plain decimal text.
-class IntegerText {
-public:
-    // Leading blanks and one sign are accepted, then ASCII digits up to the
-    // end of the text; anything else, or a value outside the 32-bit range,
-    // throws ConversionError.
-    static std::int32_t parse(const std::string& text);
+namespace IntegerText {
 
-    // Decimal text without leading zeros, blanks or plus sign.
-    static std::string format(std::int32_t value);
-};
+// Leading blanks and one sign are accepted, then ASCII digits up to the
+// end of the text; anything else, or a value outside the 32-bit range,
+// throws ConversionError.
+std::int32_t parse(const std::string& text);
+
+// Decimal text without leading zeros, blanks or plus sign.
+std::string format(std::int32_t value);
+
+} // namespace IntegerText

@@ -4,6 +4,8 @@
 
 #include "PicturePaths.h"
 
+#include "Exercise.h"
+
 #include <stdexcept>
 
 namespace {
@@ -33,7 +35,8 @@ std::string PicturePaths::startPicture() {
 }
 
 std::string PicturePaths::rewardPicture(int count) {
-    if (count < 5 || count > 25 || count % 5 != 0) {
+    if (count < Exercise::kStageLength || count > Exercise::kSeriesLength ||
+        count % Exercise::kStageLength != 0) {
         throw std::out_of_range("Kein Belohnungsbild für " + std::to_string(count));
     }
     return kFolder + "bilder_richtige_" + twoDigits(count) + ".bmp";

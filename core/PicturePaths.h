@@ -9,14 +9,15 @@
 
 // Where the pictures are: always relative to the current directory at the
 // moment a picture is loaded, never to the program's own folder.
-class PicturePaths {
-public:
-    static constexpr int kQuantityCount = 11;
-    using QuantityTable = std::array<std::string, kQuantityCount>;
+namespace PicturePaths {
 
-    // Entry i is ./bilder/ii.bmp, two digits, for i = 0..10.
-    static QuantityTable quantityPictures();
-    static std::string startPicture();
-    // The picture for a stage end or the series end: count 5, 10, 15, 20 or 25.
-    static std::string rewardPicture(int count);
-};
+inline constexpr int kQuantityCount = 11;
+using QuantityTable = std::array<std::string, kQuantityCount>;
+
+// Entry i is ./bilder/ii.bmp, two digits, for i = 0..10.
+QuantityTable quantityPictures();
+std::string startPicture();
+// The picture for a stage end or the series end: count 5, 10, 15, 20 or 25.
+std::string rewardPicture(int count);
+
+} // namespace PicturePaths

@@ -8,6 +8,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh clang-format
-find bench bilder core fuzz icon tests window -name '*.cpp' -o -name '*.h' |
+find app bench bilder core fuzz icon system tests window -name '*.cpp' -o -name '*.h' |
     sort | xargs clang-format --dry-run -Werror
 echo "format: clean"

@@ -12,9 +12,10 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 bash scripts/check.sh build
 cd build-check
-for name in answer picture; do
-    mkdir -p "fuzz/found_$name"
-    (cd "fuzz/found_$name" &&
-        ../../fuzz_$name -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-            -print_final_stats=1 . ../../../fuzz/corpus/$name)
+for name in Answer Picture; do
+    folder=$(echo "$name" | tr '[:upper:]' '[:lower:]')
+    mkdir -p "fuzz/found_$folder"
+    (cd "fuzz/found_$folder" &&
+        "../../${name}Fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+            -print_final_stats=1 . "../../../fuzz/corpus/$folder")
 done

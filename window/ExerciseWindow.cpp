@@ -69,8 +69,8 @@ ExerciseWindow::ExerciseWindow(std::unique_ptr<RandomSource> random)
     // Made smaller, the window would hide the task or the level choice.
     setMinimumSize(kClientSize);
     // The icon's resource sits in a static library: named here, it is linked in.
-    Q_INIT_RESOURCE(fenster_icon);
-    setWindowIcon(QIcon(QStringLiteral(":/fenster.png")));
+    Q_INIT_RESOURCE(window_icon);
+    setWindowIcon(QIcon(QStringLiteral(":/window.png")));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(WindowPlacement::fit(kLaidOut, screen->availableGeometry()));
     }
@@ -196,7 +196,7 @@ void ExerciseWindow::drawTask() {
 }
 
 void ExerciseWindow::showTask() {
-    const int quantity = exercise_.pictureNumber();
+    const int quantity = exercise_.firstAddend();
     showPicture(quantityPictures_.at(static_cast<std::size_t>(quantity)),
                 QStringLiteral("%1 Plättchen im Zehnerfeld").arg(quantity));
     const QString first = numberText(exercise_.firstAddend());

@@ -10,13 +10,14 @@
 // layout fits the same everywhere, and free stand-ins for the fonts the
 // layout asks for by name: a plain sans for the small texts and Andika,
 // drawn for beginning readers, for the large digits.
-class Look {
-public:
-    static constexpr const char* kSans = "MS Sans Serif";
-    static constexpr const char* kDigits = "LA8";
+namespace Look {
 
-    // The style and the stand-ins for the whole process; safe to call more
-    // than once.
-    static void apply();
-    static QFont font(const char* family, int pixelSize, bool bold = false);
-};
+inline constexpr const char* kSans = "MS Sans Serif";
+inline constexpr const char* kDigits = "LA8";
+
+// The style and the stand-ins for the whole process; safe to call more
+// than once.
+void apply();
+QFont font(const char* family, int pixelSize, bool bold = false);
+
+} // namespace Look

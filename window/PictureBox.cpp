@@ -4,38 +4,16 @@
 
 #include "PictureBox.h"
 
-#include "BitmapHeader.h"
-#include "PictureError.h"
-#include "PictureFile.h"
+#include "PictureLoader.h"
 
-#include <QFile>
-#include <QImageReader>
 #include <QPainter>
-
-#include <unistd.h>
 
 PictureBox::PictureBox(QWidget* parent, QRect geometry) : QWidget(parent) {
     setGeometry(geometry);
 }
 
 void PictureBox::load(const QString& path) {
-    const int fd = PictureFile::open(path);
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw PictureError(PictureError::kInvalid);
-    }
-    if (!BitmapHeader::complete(file.peek(BitmapHeader::kBytesNeeded), file.size())) {
-        throw PictureError(PictureError::kInvalid);
-    }
-    // The format is fixed: other picture data under a .bmp name is no bitmap.
-    QImageReader reader(&file, "bmp");
-    reader.setAutoTransform(false);
-    QImage image;
-    if (!reader.read(&image) || image.isNull()) {
-        throw PictureError(PictureError::kInvalid);
-    }
-    picture_ = std::move(image);
+    picture_ = PictureLoader::load(path);
     update();
 }
 

@@ -9,7 +9,8 @@
 
 // Puts the window at its laid-out place, moved just enough to lie fully on
 // the screen's free area when that place would push it off.
-class WindowPlacement {
-public:
-    static QPoint fit(const QRect& wanted, const QRect& available);
-};
+namespace WindowPlacement {
+
+QPoint fit(const QRect& wanted, const QRect& available);
+
+} // namespace WindowPlacement

@@ -53,7 +53,6 @@ TEST_F(CountTest, AWrongAnswerIsNeitherCountedNorHeldAgainst) {
     EXPECT_EQ(v.kind, Verdict::Kind::Wrong);
     EXPECT_EQ(v.count, 1);
     EXPECT_EQ(exercise.correctCount(), 1);
-    EXPECT_EQ(exercise.answer(), 12);
     EXPECT_EQ(exercise.judge("11").count, 2) << "the same task may still be answered";
 }
 
@@ -63,7 +62,7 @@ TEST_F(CountTest, TextThatIsNoNumberChangesNothing) {
     exercise.judge("10");
     for (const char* text : {"?", "", "11 ", "elf"}) {
         EXPECT_THROW(exercise.judge(text), ConversionError) << text;
-        EXPECT_EQ(exercise.answer(), 10);
+        EXPECT_EQ(exercise.firstAddend(), 7);
         EXPECT_EQ(exercise.correctCount(), 1);
         EXPECT_EQ(exercise.secondAddend(), 4);
     }

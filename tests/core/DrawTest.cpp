@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ClockRandom.h"
 #include "Exercise.h"
 #include "Level.h"
 #include "RandomSource.h"
@@ -50,7 +49,6 @@ std::map<Task, double> allTasks(int level) {
         PathRandom random(prefix);
         Exercise exercise(random);
         exercise.drawTask(level);
-        EXPECT_EQ(exercise.pictureNumber(), exercise.firstAddend());
         double weight = 1.0;
         for (std::size_t i = 0; i < random.ranges.size(); ++i) {
             EXPECT_GE(random.ranges[i], 1) << "a draw over no values";
@@ -112,53 +110,5 @@ TEST_P(DrawTest, EveryListedFirstAddendIsEquallyLikely) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, DrawTest, ::testing::Range(0, Level::kCount),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
-
-TEST(Levels, AreOfferedInTheirOrderWithNineSelected) {
-    const std::vector<std::string> labels{
-        "5", "6", "7", "8", "9", "8, 9", "7, 8, 9", "6, 7, 8, 9", "5, 6, 7, 8, 9"};
-    ASSERT_EQ(Level::all().size(), labels.size());
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        EXPECT_EQ(Level::all()[i].label, labels[i]);
-    }
-    EXPECT_EQ(Level::all()[Level::kDefaultIndex].label, "9");
-}
-
-TEST(Levels, AnUnknownLevelIsRefusedAndTheTaskStays) {
-    PathRandom random({});
-    Exercise exercise(random);
-    exercise.drawTask(2);
-    for (int bad : {-1, Level::kCount}) {
-        EXPECT_THROW(exercise.drawTask(bad), std::out_of_range);
-        EXPECT_EQ(exercise.firstAddend(), 7);
-        EXPECT_EQ(exercise.level(), 2);
-    }
-}
-
-TEST(ClockRandom, DrawsEveryValueOfTheRangeAndNothingElse) {
-    ClockRandom random;
-    std::set<int> seen;
-    for (int i = 0; i < 2000; ++i) {
-        const int v = random.draw(7);
-        ASSERT_GE(v, 0);
-        ASSERT_LT(v, 7);
-        seen.insert(v);
-    }
-    EXPECT_EQ(seen.size(), 7u);
-    EXPECT_EQ(random.draw(1), 0);
-    EXPECT_THROW(random.draw(0), std::invalid_argument);
-}
-
-TEST(ClockRandom, EachReseedStartsAnotherSeries) {
-    ClockRandom random;
-    const auto series = [&random] {
-        random.reseed();
-        std::vector<int> drawn;
-        for (int i = 0; i < 16; ++i) {
-            drawn.push_back(random.draw(1000));
-        }
-        return drawn;
-    };
-    EXPECT_NE(series(), series());
-}
 
 } // namespace

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, PictureSet, ::testing::ValuesIn(everyPicture()
                          [](const auto& info) {
                              std::string name = info.param.path.substr(9);
                              name = name.substr(0, name.size() - 4);
-                             return "Bild_" + name;
+                             return "Picture_" + name;
                          });
 
 } // namespace

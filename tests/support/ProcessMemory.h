@@ -7,26 +7,30 @@
 #include <QFile>
 
 // Resident and peak memory of this process, in KiB, from /proc.
-class ProcessMemory {
-public:
-    static long residentKiB() { return field("VmRSS:"); }
-    static long peakKiB() { return field("VmHWM:"); }
+namespace ProcessMemory {
 
-private:
-    static long field(const char* name) {
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly)) {
-            return -1;
-        }
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith(name)) {
-                return line.mid(static_cast<qsizetype>(qstrlen(name)))
-                    .trimmed()
-                    .split(' ')
-                    .first()
-                    .toLong();
-            }
-        }
+inline long field(const char* name) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
         return -1;
     }
-};
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name)) {
+            return line.mid(static_cast<qsizetype>(qstrlen(name)))
+                .trimmed()
+                .split(' ')
+                .first()
+                .toLong();
+        }
+    }
+    return -1;
+}
+
+inline long residentKiB() {
+    return field("VmRSS:");
+}
+inline long peakKiB() {
+    return field("VmHWM:");
+}
+
+} // namespace ProcessMemory

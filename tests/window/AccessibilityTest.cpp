@@ -21,7 +21,7 @@ class AccessibilityTest : public QObject {
 private slots:
     void everyElementHasAGermanName() {
         WindowDriver d;
-        ExerciseWindow& f = d.window();
+        ExerciseWindow& window = d.window();
         const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         const std::pair<const char*, const char*> names[] = {
@@ -36,7 +36,7 @@ private slots:
             {"Edit2", "Richtige"},
             {"RadioGroup1", "Ausgangsmenge"}};
         for (const auto& [objectName, name] : names) {
-            auto* element = f.findChild<QWidget*>(QLatin1String(objectName));
+            auto* element = window.findChild<QWidget*>(QLatin1String(objectName));
             QVERIFY2(element != nullptr, objectName);
             QCOMPARE(said(element, QAccessible::Name), QString::fromUtf8(name));
         }

@@ -21,12 +21,12 @@ private slots:
     // boxes are shown, one after the other, before the child goes on.
     void twoFailuresAtOnceShowTwoBoxes() {
         WindowDriver d;
-        ExerciseWindow& f = d.window();
+        ExerciseWindow& window = d.window();
         const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         // Enter as the window system sends it: a carriage return.
         for (int press = 0; press < 2; ++press) {
-            QCoreApplication::postEvent(f.windowHandle(),
+            QCoreApplication::postEvent(window.windowHandle(),
                                         new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
                                                       Qt::NoModifier, QStringLiteral("\r")));
         }
@@ -56,7 +56,7 @@ private slots:
     void textThatIsNoNumberChangesNothing() {
         QFETCH(QString, text);
         WindowDriver d;
-        ExerciseWindow& f = d.window();
+        ExerciseWindow& window = d.window();
         const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         d.answerRight();
@@ -73,9 +73,9 @@ private slots:
         QCOMPARE(e.answerField->text(), inField);
         QCOMPARE(e.answerField->textColor(), QColor(255, 0, 0));
         QCOMPARE(e.countField->text(), QStringLiteral("1"));
-        QCOMPARE(f.exercise().correctCount(), 1);
+        QCOMPARE(window.exercise().correctCount(), 1);
         QCOMPARE(e.firstAddend->text() + "+" + e.secondAddend->text(), task);
-        EXPECT_SCREEN(d, Screen::Task);
+        ASSERT_SCREEN(d, Screen::Task);
         // And the child simply goes on.
         d.press(Qt::Key_A, Qt::ControlModifier);
         d.answerRight();

@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(e.firstAddend->text(), first);
         QCOMPARE(e.secondAddend->text(), second);
         QCOMPARE(e.countField->text(), QStringLiteral("0"));
-        EXPECT_SCREEN(d, Screen::Task);
+        ASSERT_SCREEN(d, Screen::Task);
         // An empty field after a wrong answer is no number either.
         d.press(Qt::Key_Backspace);
         d.press(Qt::Key_Return);

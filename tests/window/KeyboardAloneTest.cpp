@@ -8,9 +8,9 @@
 // rests on it. The keys come from the X server itself (xdotool), held keys
 // repeat as the server repeats them.
 
-#include "AppSetup.h"
 #include "BoxCatcher.h"
 #include "ExerciseWindow.h"
+#include "Startup.h"
 #include "WindowElements.h"
 
 #include <QApplication>
@@ -117,7 +117,7 @@ private slots:
     // Each test begins with the pointer on the window and a first Enter,
     // which presses Start.
     void init() {
-        AppSetup::apply();
+        Startup::prepareApplication();
         window_ = std::make_unique<ExerciseWindow>();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -135,10 +135,10 @@ private slots:
     // Enter on the reward and final screens, and digits typed there, count
     // nothing and raise no box; Weiter and Start are reached with Tab.
     void onlyTheShownFieldTakesAnswers() {
-        ExerciseWindow& f = *window_;
+        ExerciseWindow& window = *window_;
         const WindowElements& e = *elements_;
         Keyboard& keys = *keys_;
-        QVERIFY2(!f.isActiveWindow(), "a window manager made the window active");
+        QVERIFY2(!window.isActiveWindow(), "a window manager made the window active");
         QVERIFY(e.answerField->isVisible());
         for (int n = 1; n <= 25; ++n) {
             KEYS(keys, answerRight());
@@ -155,7 +155,7 @@ private slots:
                 break;
             }
             QCOMPARE(e.countField->text(), QString::number(n));
-            QCOMPARE(f.exercise().correctCount(), n);
+            QCOMPARE(window.exercise().correctCount(), n);
             KEYS(keys, key(QStringLiteral("Tab")));
             KEYS(keys, key(QStringLiteral("Return")));
             QVERIFY(e.answerField->isVisible());
@@ -165,7 +165,7 @@ private slots:
         // The cup stays, with nothing counted towards a new series.
         QVERIFY(e.startButton->isVisible());
         QVERIFY(!e.countField->isVisible());
-        QCOMPARE(f.exercise().correctCount(), 0);
+        QCOMPARE(window.exercise().correctCount(), 0);
         KEYS(keys, key(QStringLiteral("Tab")));
         KEYS(keys, key(QStringLiteral("Return")));
         QCOMPARE(e.answerField->text(), QStringLiteral("?"));

@@ -30,7 +30,7 @@ private slots:
         d.press(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), e.startButton);
         d.press(Qt::Key_Space);
-        EXPECT_SCREEN(d, Screen::Task);
+        ASSERT_SCREEN(d, Screen::Task);
         const int first = e.firstAddend->text().toInt();
         QVERIFY(first == 8 || first == 9);
     }
@@ -76,9 +76,9 @@ private slots:
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(e.startButton, &repeat);
         d.boxes.settle();
-        EXPECT_SCREEN(d, Screen::Start);
+        ASSERT_SCREEN(d, Screen::Start);
         d.press(Qt::Key_Return);
-        EXPECT_SCREEN(d, Screen::Task);
+        ASSERT_SCREEN(d, Screen::Task);
     }
 
     // The count is shown, never typed: a click into it and keys change nothing.
@@ -94,7 +94,7 @@ private slots:
         d.press(Qt::Key_Return);
         QCOMPARE(e.countField->text(), QStringLiteral("1"));
         QCOMPARE(d.boxes.take(), QStringList());
-        EXPECT_SCREEN(d, Screen::Task);
+        ASSERT_SCREEN(d, Screen::Task);
     }
 
     // A click or tap on the count leaves the keyboard with the answer field;

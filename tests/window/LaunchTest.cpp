@@ -60,11 +60,11 @@ private slots:
 
     void opensOnTheStartScreen() {
         WindowDriver d;
-        ExerciseWindow& f = d.window();
+        ExerciseWindow& window = d.window();
         const WindowElements& e = d.elements();
-        EXPECT_SCREEN(d, Screen::Start);
-        QCOMPARE(f.windowTitle(), QStringLiteral(" Addition 10-er Übergang : Auswahl"));
-        QCOMPARE(f.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        ASSERT_SCREEN(d, Screen::Start);
+        QCOMPARE(window.windowTitle(), QStringLiteral(" Addition 10-er Übergang : Auswahl"));
+        QCOMPARE(window.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
         QCOMPARE(e.startButton->text(), QStringLiteral("Start"));
         QCOMPARE(e.levelChoice->title(), QStringLiteral("Ausgangsmenge"));
         QCOMPARE(e.levelChoice->checkedIndex(), 4);
@@ -75,11 +75,11 @@ private slots:
         QCOMPARE(e.question->text(), QStringLiteral("Wie viele innen, wie viele außen?"));
         QCOMPARE(e.countCaption->text(), QStringLiteral("Richtige"));
         QVERIFY(!e.motto->text().isEmpty());
-        QCOMPARE(f.size(), QSize(595, 413));
-        QCOMPARE(f.pos(),
+        QCOMPARE(window.size(), QSize(595, 413));
+        QCOMPARE(window.pos(),
                  WindowPlacement::fit(QRect(955, 356, 603, 440),
                                       QGuiApplication::primaryScreen()->availableGeometry()));
-        QCOMPARE(f.exercise().correctCount(), 0);
+        QCOMPARE(window.exercise().correctCount(), 0);
         QCOMPARE(d.boxes.take(), QStringList());
     }
 
@@ -90,7 +90,7 @@ private slots:
         // Outlives the window that uses it.
         ButtonStates states;
         WindowDriver d;
-        ExerciseWindow& f = d.window();
+        ExerciseWindow& window = d.window();
         const WindowElements& e = d.elements();
         e.startButton->setStyle(&states);
         const QStyle::State frame = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
@@ -100,7 +100,7 @@ private slots:
         d.click(e.stopButton);
         QCOMPARE(QApplication::focusWidget(), e.startButton);
         QCOMPARE(states.drawnOn(e.startButton) & frame, frame);
-        f.setFocus();
+        window.setFocus();
         QCOMPARE(states.drawnOn(e.startButton) & QStyle::State_HasFocus, QStyle::State_None);
         QVERIFY2(e.startButton->grab().toImage() != framed, "the frame is seen");
     }
@@ -116,7 +116,7 @@ private slots:
         WindowDriver d;
         const WindowElements& e = d.elements();
         d.press(Qt::Key(key));
-        EXPECT_SCREEN(d, Screen::Task);
+        ASSERT_SCREEN(d, Screen::Task);
         QCOMPARE(e.firstAddend->text(), QStringLiteral("9"));
         QCOMPARE(e.plusSign->text(), QStringLiteral("+"));
         QCOMPARE(e.equalsSign->text(), QStringLiteral("="));

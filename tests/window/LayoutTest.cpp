@@ -34,7 +34,7 @@ class LayoutTest : public QObject {
 private slots:
     void elementsStandWhereTheLayoutPutsThem() {
         WindowDriver d;
-        ExerciseWindow& f = d.window();
+        ExerciseWindow& window = d.window();
         const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         const std::pair<QWidget*, QRect> laidOut[] = {
@@ -53,27 +53,28 @@ private slots:
             } else {
                 QCOMPARE(widget->size(), box.size());
             }
-            QVERIFY2(f.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
+            QVERIFY2(window.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
         }
     }
 
     // The window may grow but never shrink below what it holds, on any screen.
     void theWindowKeepsRoomForWhatItHolds() {
         WindowDriver d;
-        ExerciseWindow& f = d.window();
+        ExerciseWindow& window = d.window();
         d.press(Qt::Key_Return);
-        f.resize(250, 150);
-        QCOMPARE(f.size(), QSize(595, 413));
-        for (const QWidget* element : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            QVERIFY2(f.rect().contains(element->geometry()), qPrintable(element->objectName()));
+        window.resize(250, 150);
+        QCOMPARE(window.size(), QSize(595, 413));
+        for (const QWidget* element : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(window.rect().contains(element->geometry()),
+                     qPrintable(element->objectName()));
         }
-        f.resize(800, 600);
-        QCOMPARE(f.size(), QSize(800, 600));
+        window.resize(800, 600);
+        QCOMPARE(window.size(), QSize(800, 600));
     }
 
     void fontsAreTheStandInsAtTheirSizes() {
         WindowDriver d;
-        ExerciseWindow& f = d.window();
+        ExerciseWindow& window = d.window();
         const WindowElements& e = d.elements();
         QCOMPARE(QFontInfo(e.firstAddend->font()).family(), QStringLiteral("Andika"));
         QCOMPARE(QFontInfo(e.answerField->font()).family(), QStringLiteral("Andika"));
@@ -83,7 +84,7 @@ private slots:
         QCOMPARE(e.answerField->font().pixelSize(), 40);
         QCOMPARE(e.countCaption->font().pixelSize(), 19);
         QCOMPARE(e.startButton->font().pixelSize(), 13);
-        QCOMPARE(f.font().pixelSize(), 11);
+        QCOMPARE(window.font().pixelSize(), 11);
     }
 
     void everyTextStandsWhole() {

@@ -143,13 +143,13 @@ private slots:
         InFolder folder;
         QDir(QStringLiteral("bilder")).removeRecursively();
         WindowDriver d;
-        ExerciseWindow& f = d.window();
+        ExerciseWindow& window = d.window();
         const WindowElements& e = d.elements();
         QCOMPARE(d.boxes.take(), QStringList{cannotOpen(folder.path(), "bild_start.bmp")});
-        EXPECT_SCREEN(d, Screen::Start);
+        ASSERT_SCREEN(d, Screen::Start);
         d.press(Qt::Key_Return);
         QCOMPARE(d.boxes.take(), QStringList{cannotOpen(folder.path(), "09.bmp")});
-        EXPECT_SCREEN(d, Screen::Task);
+        ASSERT_SCREEN(d, Screen::Task);
         for (int n = 1; n <= 25; ++n) {
             d.answerRight();
             QCOMPARE(e.countField->text(), QString::number(n));
@@ -158,20 +158,20 @@ private slots:
             const QStringList boxes = d.boxes.take();
             if (n == 25) {
                 QCOMPARE(boxes, QStringList{cannotOpen(folder.path(), "bilder_richtige_25.bmp")});
-                EXPECT_SCREEN(d, Screen::Final);
+                ASSERT_SCREEN(d, Screen::Final);
             } else if (n % 5 == 0) {
                 QCOMPARE(
                     boxes,
                     QStringList{cannotOpen(
                         folder.path(),
                         QStringLiteral("bilder_richtige_%1.bmp").arg(n, 2, 10, QLatin1Char('0')))});
-                EXPECT_SCREEN(d, Screen::Reward);
+                ASSERT_SCREEN(d, Screen::Reward);
                 d.click(e.startButton);
                 QCOMPARE(d.boxes.take(), QStringList{cannotOpen(folder.path(), "09.bmp")});
-                EXPECT_SCREEN(d, Screen::Task);
+                ASSERT_SCREEN(d, Screen::Task);
             } else {
                 QCOMPARE(boxes, QStringList{cannotOpen(folder.path(), "09.bmp")});
-                EXPECT_SCREEN(d, Screen::Task);
+                ASSERT_SCREEN(d, Screen::Task);
                 QCOMPARE(e.answerField->text(), QStringLiteral("?"));
             }
         }
@@ -182,8 +182,8 @@ private slots:
         d.boxes.take();
         d.click(e.stopButton);
         QCOMPARE(d.boxes.take(), QStringList{cannotOpen(folder.path(), "bild_start.bmp")});
-        EXPECT_SCREEN(d, Screen::StartAfterStop);
-        QCOMPARE(f.exercise().correctCount(), 0);
+        ASSERT_SCREEN(d, Screen::StartAfterStop);
+        QCOMPARE(window.exercise().correctCount(), 0);
     }
 
     void aBadPictureIsReportedAndTheTaskStillShows_data() {
@@ -240,7 +240,7 @@ private slots:
                 : QStringLiteral("Datei %1/bilder/07.bmp kann nicht geöffnet werden. %2")
                       .arg(folder.path(), reason);
         QCOMPARE(d.boxes.take(), QStringList{expected});
-        EXPECT_SCREEN(d, Screen::Task);
+        ASSERT_SCREEN(d, Screen::Task);
         QCOMPARE(d.elements().firstAddend->text(), QStringLiteral("7"));
         QVERIFY2(d.elements().picture->picture().isNull(),
                  "the start picture is not left standing");
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(mkfifo("bilder/bild_start.bmp", 0644), 0);
         WindowDriver d;
         QCOMPARE(d.boxes.take(), QStringList{QStringLiteral("Bitmap ist ungültig")});
-        EXPECT_SCREEN(d, Screen::Start);
+        ASSERT_SCREEN(d, Screen::Start);
         QVERIFY(d.window().isVisible());
     }
 
@@ -368,7 +368,7 @@ private slots:
         QVERIFY(QDir().rmdir(gone));
         WindowDriver d;
         QCOMPARE(d.boxes.take(), QStringList{cannotOpen(gone, "bild_start.bmp")});
-        EXPECT_SCREEN(d, Screen::Start);
+        ASSERT_SCREEN(d, Screen::Start);
     }
 
     void anUnreadablePictureIsReported() {
@@ -385,7 +385,7 @@ private slots:
             d.boxes.take(),
             QStringList{QStringLiteral("Datei %1/bilder/07.bmp kann nicht geöffnet werden. %2")
                             .arg(folder.path(), QString::fromLocal8Bit(std::strerror(EACCES)))});
-        EXPECT_SCREEN(d, Screen::Task);
+        ASSERT_SCREEN(d, Screen::Task);
     }
 
     // A teacher's own pictures, as drawing programs save them, are shown as

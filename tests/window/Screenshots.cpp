@@ -45,29 +45,29 @@ int main(int argc, char* argv[]) {
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     WindowDriver d(std::make_unique<SevenPlusFive>());
-    ExerciseWindow& f = d.window();
+    ExerciseWindow& window = d.window();
     const WindowElements& e = d.elements();
-    save(f, dir, "start");
+    save(window, dir, "start");
     d.chooseLevel(2);
     d.click(e.startButton);
     d.answerRight();
     d.answerRight();
-    save(f, dir, "aufgabe");
+    save(window, dir, "aufgabe");
     d.type(QStringLiteral("13"));
     d.press(Qt::Key_Return);
     d.type(QStringLiteral("1"));
-    save(f, dir, "falsch");
+    save(window, dir, "falsch");
     e.answerField->clear();
     for (int n = 3; n <= 5; ++n) {
         d.answerRight();
     }
-    save(f, dir, "belohnung");
+    save(window, dir, "belohnung");
     for (int n = 6; n <= 25; ++n) {
         if (!e.answerField->isVisible()) {
             d.click(e.startButton);
         }
         d.answerRight();
     }
-    save(f, dir, "ende");
+    save(window, dir, "ende");
     return d.boxes.take().isEmpty() ? 0 : 1;
 }

@@ -14,34 +14,34 @@ private slots:
     // reward, all by keyboard, then a new series from the final screen.
     void aWholeSeriesByKeyboard() {
         WindowDriver d;
-        ExerciseWindow& f = d.window();
+        ExerciseWindow& window = d.window();
         const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         for (int n = 1; n <= 25; ++n) {
             if (n == 3) {
                 d.answerWrong();
-                EXPECT_SCREEN(d, Screen::Task);
+                ASSERT_SCREEN(d, Screen::Task);
                 QCOMPARE(e.countField->text(), QString::number(n - 1));
             }
             d.answerRight();
             if (n == 25) {
-                EXPECT_SCREEN(d, Screen::Final);
-                QCOMPARE(f.exercise().correctCount(), 0);
+                ASSERT_SCREEN(d, Screen::Final);
+                QCOMPARE(window.exercise().correctCount(), 0);
             } else if (n % 5 == 0) {
-                EXPECT_SCREEN(d, Screen::Reward);
+                ASSERT_SCREEN(d, Screen::Reward);
                 QCOMPARE(e.countField->text(), QString::number(n));
                 QCOMPARE(e.picture->picture().size(), QSize(400, 220));
                 // A second Enter must not skip the reward picture.
                 QVERIFY(QApplication::focusWidget() != e.startButton);
                 d.press(Qt::Key_Return);
-                EXPECT_SCREEN(d, Screen::Reward);
+                ASSERT_SCREEN(d, Screen::Reward);
                 d.press(Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), e.startButton);
                 d.press(Qt::Key_Return);
-                EXPECT_SCREEN(d, Screen::Task);
+                ASSERT_SCREEN(d, Screen::Task);
                 QCOMPARE(e.countField->text(), QString::number(n));
             } else {
-                EXPECT_SCREEN(d, Screen::Task);
+                ASSERT_SCREEN(d, Screen::Task);
                 QCOMPARE(e.countField->text(), QString::number(n));
             }
             if (e.answerField->isVisible()) {
@@ -54,7 +54,7 @@ private slots:
         QVERIFY(QApplication::focusWidget() != e.startButton);
         d.press(Qt::Key_Tab);
         d.press(Qt::Key_Return);
-        EXPECT_SCREEN(d, Screen::Task);
+        ASSERT_SCREEN(d, Screen::Task);
         QCOMPARE(e.countField->text(), QStringLiteral("0"));
         QCOMPARE(e.firstAddend->text(), QStringLiteral("9"));
         QCOMPARE(d.boxes.take(), QStringList());

@@ -25,7 +25,7 @@ private slots:
     // table and the count shown is the true one.
     void manySeriesKeepTheirCount() {
         WindowDriver d;
-        ExerciseWindow& f = d.window();
+        ExerciseWindow& window = d.window();
         const WindowElements& e = d.elements();
         QRandomGenerator random(20261214);
         int count = 0;
@@ -62,11 +62,11 @@ private slots:
                     // The child marks the text to type over it.
                     d.press(Qt::Key_A, Qt::ControlModifier);
                 }
-                EXPECT_SCREEN(d, screen);
+                ASSERT_SCREEN(d, screen);
                 if (screen == Screen::Task || screen == Screen::Reward) {
                     QCOMPARE(e.countField->text(), QString::number(count));
                 }
-                QCOMPARE(f.exercise().correctCount(), screen == Screen::Final ? 0 : count);
+                QCOMPARE(window.exercise().correctCount(), screen == Screen::Final ? 0 : count);
             }
             if (screen == Screen::Final) {
                 ++finished;
@@ -94,7 +94,7 @@ private slots:
         QFETCH(int, rightAnswers);
         QFETCH(bool, stop);
         WindowDriver d;
-        ExerciseWindow& f = d.window();
+        ExerciseWindow& window = d.window();
         const WindowElements& e = d.elements();
         if (rightAnswers >= 0) {
             d.press(Qt::Key_Return);
@@ -109,9 +109,9 @@ private slots:
             d.click(e.stopButton);
         }
         // The window system's close, as the frame's close button sends it.
-        QTimer::singleShot(0, f.windowHandle(), [&f] { f.windowHandle()->close(); });
+        QTimer::singleShot(0, window.windowHandle(), [&window] { window.windowHandle()->close(); });
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(!f.isVisible());
+        QVERIFY(!window.isVisible());
         QCOMPARE(d.boxes.take(), QStringList());
     }
 };

@@ -12,23 +12,23 @@ class StopTest : public QObject {
 private slots:
     void stopOnATaskReturnsToTheStartWithTheNewLevelNext() {
         WindowDriver d;
-        ExerciseWindow& f = d.window();
+        ExerciseWindow& window = d.window();
         const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
         d.answerRight();
         d.answerRight();
         d.click(e.stopButton);
-        EXPECT_SCREEN(d, Screen::StartAfterStop);
+        ASSERT_SCREEN(d, Screen::StartAfterStop);
         QCOMPARE(e.startButton->text(), QStringLiteral("Start"));
         QCOMPARE(e.picture->picture().size(), QSize(400, 220));
         QCOMPARE(e.levelChoice->checkedIndex(), 4);
-        QCOMPARE(f.exercise().correctCount(), 0);
+        QCOMPARE(window.exercise().correctCount(), 0);
         QCOMPARE(QApplication::focusWidget(), e.startButton);
 
         d.chooseLevel(0);
         QCOMPARE(e.levelChoice->checkedIndex(), 0);
         d.click(e.startButton);
-        EXPECT_SCREEN(d, Screen::Task);
+        ASSERT_SCREEN(d, Screen::Task);
         QCOMPARE(e.firstAddend->text(), QStringLiteral("5"));
         QCOMPARE(e.countField->text(), QStringLiteral("0"));
         QCOMPARE(d.boxes.take(), QStringList());
@@ -42,13 +42,13 @@ private slots:
         for (int n = 0; n < 5; ++n) {
             d.answerRight();
         }
-        EXPECT_SCREEN(d, Screen::Reward);
+        ASSERT_SCREEN(d, Screen::Reward);
         d.click(e.stopButton);
-        EXPECT_SCREEN(d, Screen::StartAfterStop);
+        ASSERT_SCREEN(d, Screen::StartAfterStop);
         QCOMPARE(e.levelChoice->checkedIndex(), 7);
         QVERIFY(e.levelChoice->item(7)->isChecked());
         d.press(Qt::Key_Return);
-        EXPECT_SCREEN(d, Screen::Task);
+        ASSERT_SCREEN(d, Screen::Task);
         QCOMPARE(e.startButton->text(), QStringLiteral("Start"));
         QCOMPARE(e.countField->text(), QStringLiteral("0"));
         const int first = e.firstAddend->text().toInt();

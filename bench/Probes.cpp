@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Children.h"
+#include "Probes.h"
 
-#include "AppSetup.h"
 #include "BoxSizes.h"
 #include "ExerciseWindow.h"
 #include "ProcessMemory.h"
+#include "Startup.h"
 #include "WindowElements.h"
 
 #include <QApplication>
@@ -20,9 +20,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-int Children::Startup(int argc, char* argv[], bool real) {
+int Probes::startup(int argc, char* argv[], bool real) {
     QApplication app(argc, argv);
-    AppSetup::apply();
+    Startup::prepareApplication();
     QWidget* window = nullptr;
     if (real) {
         window = new ExerciseWindow;
@@ -45,9 +45,9 @@ int Children::Startup(int argc, char* argv[], bool real) {
     std::_Exit(0);
 }
 
-int Children::Answers(int argc, char* argv[], int answers) {
+int Probes::answers(int argc, char* argv[], int answers) {
     QApplication app(argc, argv);
-    AppSetup::apply();
+    Startup::prepareApplication();
     ExerciseWindow window;
     const WindowElements e(window);
     window.show();
@@ -70,7 +70,7 @@ int Children::Answers(int argc, char* argv[], int answers) {
         const qint64 answerNs = timer.nsecsElapsed();
         if (nextTask) {
             const QString picture = QString::fromStdString(PicturePaths::quantityPictures().at(
-                static_cast<std::size_t>(window.exercise().pictureNumber())));
+                static_cast<std::size_t>(window.exercise().firstAddend())));
             timer.restart();
             const QImage image = QImageReader(picture, "bmp").read();
             const qint64 loadNs = timer.nsecsElapsed();

@@ -11,13 +11,13 @@
 // --help and --version answer without a display. Qt never sees them: its
 // own options (-reverse, -qwindowgeometry, -style, …) would change the
 // laid-out window, so they are refused like any other unknown option.
-class CommandLine {
-public:
-    static constexpr int kUsageError = 2;
+namespace CommandLine {
 
-    // Reads the arguments after the program's name. Returns the exit status
-    // when the program is to end at once (after --help, --version, or an
-    // argument it does not take), nothing when it is to open its window.
-    static std::optional<int> handle(int argc, const char* const* argv, std::FILE* out,
-                                     std::FILE* err);
-};
+inline constexpr int kUsageError = 2;
+
+// Reads the arguments after the program's name. Returns the exit status
+// when the program is to end at once (after --help, --version, or an
+// argument it does not take), nothing when it is to open its window.
+std::optional<int> handle(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
+
+} // namespace CommandLine

@@ -61,7 +61,7 @@ enum class Screen { Start, StartAfterStop, Task, Reward, Final };
 void expectScreen(WindowDriver& driver, Screen screen);
 
 // Stops the calling test at the first difference from the screen's table.
-#define EXPECT_SCREEN(driver, screen)                                                              \
+#define ASSERT_SCREEN(driver, screen)                                                              \
     do {                                                                                           \
         expectScreen(driver, screen);                                                              \
         if (QTest::currentTestFailed())                                                            \

@@ -155,7 +155,7 @@ void reward(const QDir& dir, int count) {
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: bilder_maler FOLDER\n");
+        std::fprintf(stderr, "usage: picture_painter FOLDER\n");
         return 2;
     }
     try {
@@ -173,7 +173,7 @@ int main(int argc, char* argv[]) {
             reward(dir, count);
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "bilder_maler: %s\n", e.what());
+        std::fprintf(stderr, "picture_painter: %s\n", e.what());
         return 1;
     }
     return 0;

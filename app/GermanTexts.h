@@ -6,9 +6,10 @@
 
 // Qt's own texts (the answer field's context menu, the buttons of a message
 // box) in German like the rest of the window, whatever the desktop's locale.
-class GermanTexts {
-public:
-    // Safe to call more than once; without Qt's translations installed the
-    // texts stay as Qt wrote them.
-    static void install();
-};
+namespace GermanTexts {
+
+// Safe to call more than once; without Qt's translations installed the
+// texts stay as Qt wrote them.
+void install();
+
+} // namespace GermanTexts

@@ -2,16 +2,38 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AppSetup.h"
+#include "Startup.h"
+
 #include "CommandLine.h"
 #include "ExerciseWindow.h"
 #include "FatalMessages.h"
-#include "StandardStreams.h"
+#include "GermanTexts.h"
+#include "Look.h"
+#include "PictureBox.h"
+#include "System.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 
-int main(int argc, char* argv[]) {
-    StandardStreams::secure();
+namespace {
+// A screen reader announces the picture box as a picture, not as an empty panel.
+QAccessibleInterface* pictureRole(const QString&, QObject* object) {
+    if (auto* box = qobject_cast<PictureBox*>(object)) {
+        return new QAccessibleWidget(box, QAccessible::Graphic);
+    }
+    return nullptr;
+}
+} // namespace
+
+void Startup::prepareApplication() {
+    Look::apply();
+    GermanTexts::install();
+    static const bool roleKnown = (QAccessible::installFactory(pictureRole), true);
+    Q_UNUSED(roleKnown);
+}
+
+int Startup::run(int argc, char* argv[]) {
+    System::secureStandardStreams();
     if (const auto status = CommandLine::handle(argc, argv, stdout, stderr)) {
         return *status;
     }
@@ -24,7 +46,7 @@ int main(int argc, char* argv[]) {
     FatalMessages::checkScreen();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
-    AppSetup::apply();
+    prepareApplication();
     ExerciseWindow window;
     window.show();
     return QApplication::exec();

@@ -4,7 +4,7 @@
 
 // Renders the icon from its SVG source: the sizes of the hicolor theme, and
 // the window icon, 32 x 32 in at most 16 colours.
-// Usage: icon_maler SOURCE.svg OUTPUT_FOLDER NAME SIZE...
+// Usage: icon_painter SOURCE.svg OUTPUT_FOLDER NAME SIZE...
 #include <QDir>
 #include <QGuiApplication>
 #include <QHash>
@@ -34,12 +34,12 @@ bool save(const QImage& image, const QString& path) {
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     if (argc < 5) {
-        std::fprintf(stderr, "usage: icon_maler SOURCE.svg OUTPUT_FOLDER NAME SIZE...\n");
+        std::fprintf(stderr, "usage: icon_painter SOURCE.svg OUTPUT_FOLDER NAME SIZE...\n");
         return 2;
     }
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
     if (!svg.isValid()) {
-        std::fprintf(stderr, "icon_maler: cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "icon_painter: cannot read %s\n", argv[1]);
         return 1;
     }
     const QDir out(QString::fromLocal8Bit(argv[2]));
@@ -47,13 +47,13 @@ int main(int argc, char* argv[]) {
     for (int i = 4; i < argc; ++i) {
         const int size = std::atoi(argv[i]);
         if (size <= 0) {
-            std::fprintf(stderr, "icon_maler: no size: %s\n", argv[i]);
+            std::fprintf(stderr, "icon_painter: no size: %s\n", argv[i]);
             return 2;
         }
         const QString path =
             out.filePath(QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(size).arg(name));
         if (!save(render(svg, size), path)) {
-            std::fprintf(stderr, "icon_maler: cannot write %s\n", qPrintable(path));
+            std::fprintf(stderr, "icon_painter: cannot write %s\n", qPrintable(path));
             return 1;
         }
     }
@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
     colours.resize(std::min<qsizetype>(colours.size(), 16));
     const QImage window =
         smooth.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither);
-    if (!save(window, out.filePath(QStringLiteral("fenster.png")))) {
+    if (!save(window, out.filePath(QStringLiteral("window.png")))) {
         return 1;
     }
     return 0;

@@ -4,7 +4,7 @@
 
 #include "WindowDriver.h"
 
-#include "AppSetup.h"
+#include "Startup.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -13,7 +13,7 @@
 
 namespace {
 std::unique_ptr<ExerciseWindow> setUpWindow(std::unique_ptr<RandomSource> random) {
-    AppSetup::apply();
+    Startup::prepareApplication();
     return std::make_unique<ExerciseWindow>(std::move(random));
 }
 } // namespace

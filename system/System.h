@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+class QFile;
+
+// Everything the program asks of the operating system beyond what Qt gives
+// alike on every platform. Each platform brings its own side of this
+// interface (posix/ for Linux and its kin); the rest of the program never
+// names a descriptor, a signal or a system call.
+namespace System {
+
+// Standard input, output and error as the C library and Qt take them for
+// granted, whatever the launcher left. A launcher that closed standard error
+// would otherwise hand its number to the display connection, and Qt's first
+// warning would be written into the display's protocol. A reader of them
+// that has gone away ends nothing. Before anything else opens a file or a
+// connection.
+void secureStandardStreams();
+
+struct Opening {
+    enum class Outcome {
+        Opened,
+        // A FIFO, a device, a socket: nothing a picture can be read from.
+        NoRegularFile,
+        // The system refused; `reason` says why, in the user's language.
+        Failed,
+    };
+    Outcome outcome;
+    QString reason;
+};
+
+// Opens `path` (relative to the current folder) into `file` for reading
+// without ever waiting: only a regular file (a link is followed) is opened.
+// A FIFO would block the window until some other program wrote to it, and
+// opening a device may act on it, so neither is even opened. A folder is a
+// failure with the system's reason.
+Opening openRegularFile(const QString& path, QFile& file);
+
+// The absolute name of the current folder, also of one deleted while the
+// program runs in it; empty when the system knows none.
+QString currentFolder();
+
+} // namespace System
