@@ -10,7 +10,8 @@
 # `check.sh build` only sets up and builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh clang libclang-rt-dev
+# llvm brings the symbolizer: reports then name functions, not addresses.
+bash scripts/setup.sh clang libclang-rt-dev llvm
 cmake --preset checked -DFUZZ_RUNS="${FUZZ_RUNS:-20000}"
 cmake --build --preset checked -j "$(nproc)"
 [ "${1:-}" = build ] && exit 0

@@ -10,10 +10,21 @@
 # lintian, install, autopkgtest, purge. Prints one line per release; fails if
 # any release fails. The releases are checked side by side; each build runs
 # without a network, so their X servers never meet. Run as root. The roots
-# and their logs are left in build-releases/.
-# Usage: debian-releases.sh [RELEASE...]   (default: bookworm trixie sid)
+# and their logs are left in build-releases/. With --checked, the checked
+# build (scripts/check.sh: sanitizers and fuzz targets) runs there instead,
+# as root, into roots and logs named RELEASE-checked.
+# Usage: debian-releases.sh [--checked] [RELEASE...]   (default: bookworm trixie sid)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+script=package-test.sh
+passed='^package test passed'
+suffix=
+if [ "${1:-}" = --checked ]; then
+    shift
+    script=check.sh
+    passed='tests passed, 0 tests failed'
+    suffix=-checked
+fi
 releases=("$@")
 ((${#releases[@]})) || releases=(bookworm trixie sid)
 export DEBIAN_FRONTEND=noninteractive
@@ -33,8 +44,8 @@ mkdir -p "$base"
 # check RELEASE: the whole check in a fresh root; its last line says how it went.
 check() {
     local release=$1
-    local root=$base/$release
-    local log=$base/$release.log
+    local root=$base/$release$suffix
+    local log=$base/$release$suffix.log
     umount_all "$root"
     # Never remove a root while anything is still mounted in it.
     if grep -q " $root/" /proc/mounts; then
@@ -56,7 +67,7 @@ check() {
     # A run that is stopped still leaves nothing mounted.
     trap "umount_all $(printf %q "$root")" EXIT
     chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-        bash /src/addition10/scripts/package-test.sh >>"$log" 2>&1 || rc=$?
+        bash "/src/addition10/scripts/$script" >>"$log" 2>&1 || rc=$?
     umount_all "$root"
     return $rc
 }
@@ -70,20 +81,21 @@ umount_all() {
 }
 
 for release in "${releases[@]}"; do
-    echo "== $release: checking in a fresh root (log: build-releases/$release.log)"
+    name=$release$suffix
+    echo "== $name: checking in a fresh root (log: build-releases/$name.log)"
     (
         if check "$release"; then
-            echo "$release: PASS: $(grep '^package test passed' "$base/$release.log" | tail -n 1)"
+            echo "$name: PASS: $(grep -E "$passed" "$base/$name.log" | tail -n 1)"
         else
-            echo "$release: FAIL: $(grep -E 'package test:|FAIL|failed' "$base/$release.log" |
+            echo "$name: FAIL: $(grep -E 'package test:|FAIL|failed' "$base/$name.log" |
                 tail -n 1)"
-        fi >"$base/$release.result"
+        fi >"$base/$name.result"
     ) &
 done
 wait
 failed=0
 for release in "${releases[@]}"; do
-    cat "$base/$release.result"
-    grep -q "^$release: PASS" "$base/$release.result" || failed=1
+    cat "$base/$release$suffix.result"
+    grep -q "^$release$suffix: PASS" "$base/$release$suffix.result" || failed=1
 done
 exit $failed
