@@ -15,5 +15,8 @@ mkdir -p docs
 docs=$(pwd)/docs
 # A plain window manager gives the window its frame, caption and icon.
 (cd build && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
-    bash -c 'openbox >/dev/null 2>&1 & sleep 1; ./Screenshots "$1"' _ "$docs")
+    bash -c 'openbox >/dev/null 2>&1 &
+        # Ready once it manages the screen: it then names its desktops.
+        until xdotool get_num_desktops >/dev/null 2>&1; do sleep 0.1; done
+        ./Screenshots "$1"' _ "$docs")
 ls docs

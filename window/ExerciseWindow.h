@@ -24,7 +24,8 @@ class RadioGroupBox;
 // The program's one window: the level choice, the task in large digits, the
 // yellow answer field, the count and the Start/Weiter and Stop buttons.
 // Each element carries the object name of its place in the layout (Image1,
-// Edit1, BtStart, …), by which tests and screen readers find it.
+// Edit1, BtStart, …), by which the layout and its tests trace it; screen
+// readers know it by its role and accessible name.
 class ExerciseWindow : public QWidget {
     Q_OBJECT
 
@@ -43,8 +44,10 @@ protected:
 private:
     void createElements();
     void nameElements();
-    // The handlers.
+    // The window's set-up at creation: title, question, picture table and
+    // start picture.
     void prepareLaunch();
+    // The handlers of the buttons and the answer field.
     void startClicked();
     void stopClicked();
     void checkAnswer();

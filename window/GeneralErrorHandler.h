@@ -9,9 +9,9 @@
 
 #include <functional>
 
-// The application's one place for failures: every event handler runs under
-// Guard, so no exception reaches Qt's event loop, and each failure is shown
-// in an error message box once the handler has finished.
+// The application's one place for failures: every event handler runs
+// through guard(), so no exception reaches Qt's event loop, and each failure
+// is shown in an error message box once the handler has finished.
 class GeneralErrorHandler : public QObject {
     Q_OBJECT
 

@@ -13,7 +13,7 @@
 #include <QPushButton>
 
 // The window's elements, found by the object names the layout gives them,
-// as a screen reader or a reader of the layout knows them.
+// as a reader of the layout knows them.
 struct WindowElements {
     explicit WindowElements(QWidget& window);
 

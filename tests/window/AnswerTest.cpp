@@ -39,14 +39,12 @@ private slots:
 
     void textThatIsNoNumberChangesNothing_data() {
         QTest::addColumn<QString>("text");
-        for (const char* text :
-             {"?", "", " ", "-", "+", "1x", "x1", "1 2", "+-1", "--1", "- 1", "1.0", "1,0", "0x10",
-              "2147483648", "-2147483649", "99999999999999999999"}) {
-            QTest::newRow(text[0] == '\0' ? "empty" : text) << QString::fromLatin1(text);
-        }
+        // Which texts are numbers is the core's table; these rows are what
+        // the field itself holds: its own "?", nothing, digits that are no
+        // ASCII, control characters, and more than the field takes.
+        QTest::newRow("?") << QStringLiteral("?");
+        QTest::newRow("empty") << QString();
         QTest::newRow("fullwidth digits") << QStringLiteral("１２");
-        QTest::newRow("Arabic-Indic digits") << QStringLiteral("١٢");
-        QTest::newRow("tab before") << QStringLiteral("\t12");
         QTest::newRow("escape") << QStringLiteral("1\x1b"
                                                   "2");
         QTest::newRow("bell after") << QStringLiteral("12\a");

@@ -36,8 +36,8 @@ public:
     QString path() const { return QDir::current().canonicalPath(); }
     void write(const QString& name, const QByteArray& bytes) const {
         QFile file(QStringLiteral("bilder/") + name);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
+        QVERIFY2(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(),
+                 qPrintable(file.fileName()));
     }
     void writeImage(const QString& name, const QImage& image, const char* format) const;
 
@@ -207,9 +207,6 @@ private slots:
         QTest::newRow("cut in half") << "file" << bmp.left(bmp.size() / 2) << QString();
         QTest::newRow("one byte short") << "file" << bmp.left(bmp.size() - 1) << QString();
         QTest::newRow("claims 30000 x 30000") << "file" << hugeWithRows << QString();
-        // Opening a FIFO waits for a writer: the window would freeze for good.
-        QTest::newRow("FIFO") << "fifo" << QByteArray() << QString();
-        QTest::newRow("link to a FIFO") << "link to fifo" << QByteArray() << QString();
         QTest::newRow("device") << "device" << QByteArray() << QString();
     }
     void aBadPictureIsReportedAndTheTaskStillShows() {
@@ -222,11 +219,6 @@ private slots:
             folder.write("07.bmp", bytes);
         } else if (kind == "folder") {
             QDir().mkpath(QStringLiteral("bilder/07.bmp"));
-        } else if (kind == "fifo") {
-            QCOMPARE(mkfifo("bilder/07.bmp", 0644), 0);
-        } else if (kind == "link to fifo") {
-            QCOMPARE(mkfifo("bilder/pipe", 0644), 0);
-            QVERIFY(QFile::link(QStringLiteral("pipe"), QStringLiteral("bilder/07.bmp")));
         } else if (kind == "device") {
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("bilder/07.bmp")));
         }
@@ -250,9 +242,9 @@ private slots:
         QCOMPARE(d.elements().countField->text(), QStringLiteral("1"));
     }
 
-    // A FIFO is refused by what it is, before it is opened: an open would
-    // let a program that waits to write into it go on, and opening a
-    // device can act on the device.
+    // A FIFO is refused by what it is, before it is opened: opening one
+    // waits for a writer, so the window would freeze for good, and an open
+    // would let a program that waits to write into it go on.
     void aFifoIsRefusedUnopened_data() {
         QTest::addColumn<QString>("name"); // where the FIFO lies; 07.bmp links to it otherwise
         QTest::newRow("FIFO") << "07.bmp";
@@ -277,6 +269,11 @@ private slots:
         char events[4096];
         QCOMPARE(read(watch, events, sizeof events), ssize_t(-1));
         QCOMPARE(errno, EAGAIN);
+        ASSERT_SCREEN(d, Screen::Task);
+        QCOMPARE(d.elements().firstAddend->text(), QStringLiteral("7"));
+        // The program goes on: the next task is judged as usual.
+        d.answerRight();
+        QCOMPARE(d.elements().countField->text(), QStringLiteral("1"));
     }
 
     // Found at launch the FIFO must not keep the window from opening.

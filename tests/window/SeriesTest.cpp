@@ -70,13 +70,11 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(prefix) << QString::fromLatin1(suffix)
                                 << int(key) << counts;
         };
+        // Which texts are numbers is the core's table; these rows show that
+        // both Enter keys judge the text exactly as typed, nothing trimmed.
         row("plain", "", "", Qt::Key_Return, true);
         row("keypad Enter", "", "", Qt::Key_Enter, true);
-        row("blank before", " ", "", Qt::Key_Return, true);
-        row("plus sign", "+", "", Qt::Key_Return, true);
-        row("leading zero", "0", "", Qt::Key_Return, true);
         row("blank after", "", " ", Qt::Key_Return, false);
-        row("letter after", "", "a", Qt::Key_Return, false);
     }
     void answerTexts() {
         QFETCH(QString, prefix);

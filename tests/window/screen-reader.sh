@@ -13,7 +13,16 @@ unset QT_QPA_PLATFORM
 launcher=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher 2>/dev/null | head -n 1)
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 bus=$!
-sleep 1
+# The program asks for the accessibility bus as it starts: wait until the
+# launcher owns its name (a minute at most, for a checked build on a loaded
+# machine; then the reader below reports what is missing).
+tries=0
+until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 600 ] || break
+    sleep 0.1
+done
 log=$(mktemp)
 "$1" >"$log" 2>&1 &
 program=$!
