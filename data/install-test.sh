@@ -47,6 +47,10 @@ check() {
         desktop-file-validate "$entry" || fail "$prefix: the entry is not valid"
     fi
     [ -f "$root$prefix/share/addition10/bilder/bild_start.bmp" ] || fail "$prefix: no pictures"
+    for scale in 2 3; do
+        [ -f "$root$prefix/share/addition10/bilder/bild_start@${scale}x.png" ] ||
+            fail "$prefix: no source for ratio $scale"
+    done
     [ "$failed" -eq 0 ] && echo "PASS installed for $prefix${root:+ under $root}"
 }
 

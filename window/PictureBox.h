@@ -8,7 +8,9 @@
 #include <QWidget>
 
 // The picture box: shows a bitmap at its own size, centred in the box and
-// never scaled, so a larger picture is cut equally on opposite sides.
+// never scaled, so a larger picture is cut equally on opposite sides. On a
+// screen of a higher device pixel ratio the same picture fills the same
+// place in that screen's own pixels, as sharp as its sources allow.
 class PictureBox : public QWidget {
     Q_OBJECT
 
@@ -26,5 +28,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QImage& sharp(qreal ratio);
+
     QImage picture_;
+    // Where the picture was read, for its sharper sources.
+    QString path_;
+    // Found when a sharper screen first needs it, then kept with the picture.
+    QString fingerprint_;
+    QImage sharp_;
+    qreal sharpRatio_ = 0;
 };

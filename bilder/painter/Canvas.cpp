@@ -8,15 +8,20 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 
-Canvas::Canvas(int width, int height, QColor top, QColor bottom)
-    : image_(width, height, QImage::Format_RGB32), painter_(&image_) {
+Canvas::Canvas(int width, int height, QColor top, QColor bottom, qreal ratio)
+    : width_(width), height_(height),
+      image_(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32),
+      painter_(&image_) {
     painter_.setRenderHint(QPainter::Antialiasing);
+    if (ratio != 1) {
+        painter_.scale(static_cast<qreal>(image_.width()) / width,
+                       static_cast<qreal>(image_.height()) / height);
+    }
     QLinearGradient sky(0, 0, 0, height);
     sky.setColorAt(0, top);
     sky.setColorAt(1, bottom);
-    painter_.fillRect(image_.rect(), sky);
+    painter_.fillRect(QRect(0, 0, width, height), sky);
 }
 
 QRectF Canvas::text(const QString& words, QPointF centre, int pixelSize, QColor colour) {
@@ -57,10 +62,7 @@ void Canvas::confetti(int count, unsigned seed, const QList<QRectF>& clear) {
     }
 }
 
-void Canvas::save(const QString& path) {
+QImage Canvas::finish() {
     painter_.end();
-    // A 32-bit image is written by Qt as a 24-bit uncompressed bitmap.
-    if (!image_.save(path, "BMP")) {
-        throw std::runtime_error("cannot write " + path.toStdString());
-    }
+    return image_;
 }

@@ -9,15 +9,17 @@
 #include <QPainter>
 #include <QString>
 
-// A picture being drawn: a 24-bit bitmap with a soft background, written as
-// an uncompressed Windows bitmap.
+// A picture being drawn on a soft background. Everything is drawn in the
+// picture's own pixels at ratio 1; at a higher ratio the same drawing fills
+// that many more pixels, so the picture is as sharp as the screen.
 class Canvas {
 public:
-    Canvas(int width, int height, QColor top, QColor bottom);
+    Canvas(int width, int height, QColor top, QColor bottom, qreal ratio = 1);
 
     QPainter& painter() { return painter_; }
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    // The size as laid out, whatever the ratio.
+    int width() const { return width_; }
+    int height() const { return height_; }
 
     const QImage& image() const { return image_; }
 
@@ -29,10 +31,12 @@ public:
     // letters or on a star reads as part of it.
     void confetti(int count, unsigned seed, const QList<QRectF>& clear);
 
-    // Throws std::runtime_error when the file cannot be written.
-    void save(const QString& path);
+    // Ends the drawing and hands out the picture.
+    QImage finish();
 
 private:
+    int width_;
+    int height_;
     QImage image_;
     QPainter painter_;
 };

@@ -4,10 +4,10 @@
 
 #include "WindowDriver.h"
 
+#include "InFolder.h"
 #include "ProcessMemory.h"
 #include "ScriptedRandom.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -25,33 +25,6 @@
 
 namespace {
 
-// Runs a test in a current directory of its own, and goes back afterwards.
-class InFolder {
-public:
-    InFolder() : previous_(QDir::currentPath()) {
-        QDir::setCurrent(dir_.path());
-        QDir().mkdir(QStringLiteral("bilder"));
-    }
-    ~InFolder() { QDir::setCurrent(previous_); }
-    QString path() const { return QDir::current().canonicalPath(); }
-    void write(const QString& name, const QByteArray& bytes) const {
-        QFile file(QStringLiteral("bilder/") + name);
-        QVERIFY2(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(),
-                 qPrintable(file.fileName()));
-    }
-    void writeImage(const QString& name, const QImage& image, const char* format) const;
-
-private:
-    QTemporaryDir dir_;
-    QString previous_;
-};
-
-QByteArray encoded(const QImage& image, const char* format);
-
-void InFolder::writeImage(const QString& name, const QImage& image, const char* format) const {
-    write(name, encoded(image, format));
-}
-
 QString cannotOpen(const QString& folder, const QString& name) {
     return QStringLiteral("Datei %1/bilder/%2 kann nicht geöffnet werden. %3")
         .arg(folder, name, QString::fromLocal8Bit(std::strerror(ENOENT)));
@@ -66,14 +39,6 @@ QImage numberedImage(int width, int height) {
         }
     }
     return image;
-}
-
-QByteArray encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 void putLittleEndian(QByteArray& bytes, int at, quint32 value) {

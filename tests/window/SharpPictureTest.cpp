@@ -1,0 +1,279 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The pictures on screens of a higher device pixel ratio. The test's
+// platform has three screens side by side (screens.json in the build
+// folder): ratio 1, 1.5 and 2.
+#include "WindowDriver.h"
+
+#include "InFolder.h"
+#include "PictureSet.h"
+#include "PictureVariant.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <sys/stat.h>
+
+namespace {
+
+QScreen* screenOf(qreal ratio) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->devicePixelRatio() == ratio) {
+            return screen;
+        }
+    }
+    qFatal("no screen of ratio %g: run with QT_QPA_PLATFORM=offscreen:configfile=screens.json",
+           ratio);
+}
+
+// Moves the window onto the screen of `ratio`, as a teacher drags it there.
+bool moveTo(WindowDriver& d, qreal ratio) {
+    QScreen* screen = screenOf(ratio);
+    QWidget& window = d.window();
+    window.windowHandle()->setScreen(screen);
+    window.move(screen->geometry().topLeft() + QPoint(40, 40));
+    return QTest::qWaitFor([&] { return window.devicePixelRatioF() == ratio; });
+}
+
+// The picture box in the screen's own pixels.
+QImage shownPicture(const WindowDriver& d) {
+    QImage shown = d.elements().picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    return shown;
+}
+
+// The mean difference of two pictures of the same size, per colour channel.
+double meanDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return 255;
+    }
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+QImage smooth(const QImage& picture, QSize size) {
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A picture of the shipped set as the painter writes it, with its sources.
+void writeShipped(const InFolder& folder, const QString& name) {
+    const QImage picture = PictureSet::draw(name, 1);
+    folder.writeImage(name, picture, "BMP");
+    for (const int scale : PictureVariant::kScales) {
+        QImage source = PictureSet::draw(name, scale);
+        PictureVariant::stamp(source, picture);
+        folder.writeImage(PictureVariant::path(name, scale).section('/', -1), source,
+                          PictureVariant::kFormat);
+    }
+}
+
+// Every pixel tells where it came from.
+QImage numberedImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, qRgb(x % 256, (3 * y) % 256, (x * y) % 256));
+        }
+    }
+    return image;
+}
+
+void startLevelSeven(WindowDriver& d) {
+    d.chooseLevel(2);
+    d.click(d.elements().startButton);
+}
+
+} // namespace
+
+class SharpPictureTest : public QObject {
+    Q_OBJECT
+private slots:
+    // One window moved from screen to screen shows each shipped picture as
+    // the painter draws it at that screen's ratio: at ratio 1 the bitmap's
+    // own pixels, at 2 its source to the pixel, at 1.5 the source brought
+    // down smoothly, far closer to the drawing than the bitmap blown up.
+    void theShippedPicturesAreDrawnForEachScreen() {
+        WindowDriver d;
+        QCOMPARE(d.boxes.take(), QStringList());
+        const auto check = [&d](const QString& name, qreal ratio) {
+            QVERIFY2(moveTo(d, ratio), "the window did not reach the screen");
+            const QImage shown = shownPicture(d);
+            const QImage drawn = PictureSet::draw(name, ratio);
+            QCOMPARE(shown.size(), drawn.size());
+            if (ratio == 1) {
+                QCOMPARE(
+                    shown,
+                    QImage(QStringLiteral("bilder/") + name).convertToFormat(QImage::Format_RGB32));
+            } else if (ratio == 2) {
+                QCOMPARE(shown, drawn.convertToFormat(QImage::Format_RGB32));
+            } else {
+                const double sharp = meanDifference(shown, drawn);
+                const double blownUp =
+                    meanDifference(smooth(PictureSet::draw(name, 1), drawn.size()), drawn);
+                QVERIFY2(sharp < 1.0 && sharp * 3 < blownUp,
+                         qPrintable(QStringLiteral("%1 at %2: %3 from the drawing, blown up %4")
+                                        .arg(name)
+                                        .arg(ratio)
+                                        .arg(sharp)
+                                        .arg(blownUp)));
+            }
+        };
+        for (const qreal ratio : {2.0, 1.5, 1.0, 2.0}) {
+            check(QStringLiteral("bild_start.bmp"), ratio);
+        }
+        startLevelSeven(d);
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            check(QStringLiteral("07.bmp"), ratio);
+        }
+        QCOMPARE(d.boxes.take(), QStringList());
+    }
+
+    // Whatever stands beside a picture, the child sees that picture: a
+    // source that does not belong to it is passed over without a word.
+    void aSourceIsUsedOnlyForItsOwnPicture_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("seen"); // "own 1x" or "3x"
+        QTest::newRow("a teacher's picture beside the old sources") << "teacher"
+                                                                    << "own 1x";
+        QTest::newRow("a source of another picture") << "other"
+                                                     << "own 1x";
+        QTest::newRow("a source of the wrong size") << "wrong size"
+                                                    << "own 1x";
+        QTest::newRow("a wrong 2x, a good 3x") << "wrong size, 3x kept"
+                                               << "3x";
+        QTest::newRow("a source that is no picture") << "garbage"
+                                                     << "own 1x";
+        QTest::newRow("a FIFO as source") << "fifo"
+                                          << "own 1x";
+        QTest::newRow("a folder as source") << "folder"
+                                            << "own 1x";
+        QTest::newRow("only the bitmap") << "none"
+                                         << "own 1x";
+    }
+    void aSourceIsUsedOnlyForItsOwnPicture() {
+        QFETCH(QString, change);
+        QFETCH(QString, seen);
+        InFolder folder;
+        const QString name = QStringLiteral("07.bmp");
+        writeShipped(folder, name);
+        QImage own = PictureSet::draw(name, 1);
+        const QString twice = QStringLiteral("bilder/07@2x.png");
+        const QString thrice = QStringLiteral("bilder/07@3x.png");
+        if (change == "teacher") {
+            own = numberedImage(300, 145);
+            folder.writeImage(name, own, "BMP");
+        } else {
+            QVERIFY(QFile::remove(twice));
+            if (!change.contains("3x kept")) {
+                QVERIFY(QFile::remove(thrice));
+            }
+            if (change == "other") {
+                QImage source = PictureSet::draw(QStringLiteral("06.bmp"), 2);
+                PictureVariant::stamp(source, PictureSet::draw(QStringLiteral("06.bmp"), 1));
+                QVERIFY(source.save(twice, PictureVariant::kFormat));
+            } else if (change.startsWith("wrong size")) {
+                QImage source = PictureSet::draw(name, 3);
+                PictureVariant::stamp(source, own);
+                QVERIFY(source.save(twice, PictureVariant::kFormat));
+            } else if (change == "garbage") {
+                folder.write(QStringLiteral("07@2x.png"), QByteArray(5000, 'x'));
+            } else if (change == "fifo") {
+                QCOMPARE(mkfifo(QFile::encodeName(twice).constData(), 0600), 0);
+            } else if (change == "folder") {
+                QVERIFY(QDir().mkdir(twice));
+            }
+        }
+        WindowDriver d;
+        d.boxes.take();
+        QVERIFY(moveTo(d, 2));
+        startLevelSeven(d);
+        QCOMPARE(d.boxes.take(), QStringList());
+        const QImage expected = seen == "3x" ? smooth(PictureSet::draw(name, 3), QSize(600, 290))
+                                             : smooth(own, QSize(600, 290));
+        QCOMPARE(shownPicture(d), expected);
+    }
+
+    // A picture replaced while the program runs is seen at once, never its
+    // predecessor's sharper source from memory.
+    void aPictureReplacedWhileRunningIsSeen() {
+        InFolder folder;
+        const QString name = QStringLiteral("07.bmp");
+        writeShipped(folder, name);
+        WindowDriver d;
+        d.boxes.take();
+        QVERIFY(moveTo(d, 2));
+        startLevelSeven(d);
+        QCOMPARE(shownPicture(d), PictureSet::draw(name, 2).convertToFormat(QImage::Format_RGB32));
+        const QImage teachers = numberedImage(300, 145);
+        folder.writeImage(name, teachers, "BMP");
+        d.click(d.elements().stopButton);
+        d.boxes.take(); // the folder has no start picture
+        startLevelSeven(d);
+        QCOMPARE(d.boxes.take(), QStringList());
+        QCOMPARE(shownPicture(d), smooth(teachers, QSize(600, 290)));
+    }
+
+    // A smaller picture of a teacher's stands in the middle of the box at
+    // every ratio, where it stands at ratio 1.
+    void aSmallerPictureIsCentred() {
+        InFolder folder;
+        const QImage picture = numberedImage(100, 45);
+        folder.writeImage(QStringLiteral("07.bmp"), picture, "BMP");
+        WindowDriver d;
+        d.boxes.take();
+        QVERIFY(moveTo(d, 2));
+        startLevelSeven(d);
+        QImage expected(QSize(600, 290), QImage::Format_RGB32);
+        expected.fill(d.window().palette().color(QPalette::Window));
+        QPainter(&expected).drawImage(QPoint(200, 100), smooth(picture, QSize(200, 90)));
+        QCOMPARE(shownPicture(d), expected);
+    }
+
+    // A bad file gets the same box at every ratio, and the task still shows.
+    void aBadPictureGetsTheSameBoxAtEveryRatio_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("missing");
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            const QByteArray at = QByteArray::number(ratio);
+            QTest::newRow("missing at " + at) << ratio << true;
+            QTest::newRow("no bitmap at " + at) << ratio << false;
+        }
+    }
+    void aBadPictureGetsTheSameBoxAtEveryRatio() {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, missing);
+        InFolder folder;
+        writeShipped(folder, QStringLiteral("07.bmp"));
+        QVERIFY(QFile::remove(QStringLiteral("bilder/07.bmp")));
+        if (!missing) {
+            folder.write(QStringLiteral("07.bmp"), QByteArray("BM") + QByteArray(100, '\0'));
+        }
+        WindowDriver d;
+        d.boxes.take();
+        QVERIFY(moveTo(d, ratio));
+        startLevelSeven(d);
+        const QString expected =
+            missing ? QStringLiteral("Datei %1/bilder/07.bmp kann nicht geöffnet werden. %2")
+                          .arg(folder.path(), QString::fromLocal8Bit(std::strerror(ENOENT)))
+                    : QStringLiteral("Bitmap ist ungültig");
+        QCOMPARE(d.boxes.take(), QStringList{expected});
+        ASSERT_SCREEN(d, Screen::Task);
+    }
+};
+
+QTEST_MAIN(SharpPictureTest)
+#include "SharpPictureTest.moc"

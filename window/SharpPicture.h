@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// A picture for a screen of a device pixel ratio above 1, in that screen's
+// own pixels.
+namespace SharpPicture {
+
+// `picture`, read from `path`, at `ratio`: its size times the ratio,
+// rounded. Drawn from the smallest sharper source shipped beside it that
+// covers the ratio and still belongs to it, and brought to size smoothly;
+// without one, the picture itself scaled smoothly. A source that is
+// missing, unreadable, of the wrong size or drawn with another picture is
+// passed over in silence: the picture itself was read, and the child sees it.
+QImage forRatio(const QImage& picture, const QString& fingerprint, const QString& path,
+                qreal ratio);
+
+} // namespace SharpPicture
