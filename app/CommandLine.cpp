@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 
+#include <string>
 #include <string_view>
 
 namespace {
@@ -20,8 +21,11 @@ constexpr const char* kHelp =
     "eigene Bilder bei den installierten Bildern.\n"
     "\n"
     "Optionen:\n"
-    "  -h, --help       diese Hilfe zeigen und beenden\n"
-    "  -V, --version    die Version zeigen und beenden\n"
+    "  --zahlenfeld[=WANN]  das Zahlenfeld zum Tippen zeigen: immer (ohne WANN),\n"
+    "                       nie, oder auto: bei einem Touchscreen und ab der\n"
+    "                       ersten Berührung (so ohne die Option)\n"
+    "  -h, --help           diese Hilfe zeigen und beenden\n"
+    "  -V, --version        die Version zeigen und beenden\n"
     "\n"
     "Rückgabewert: 0, wenn das Fenster geschlossen wurde; 1, wenn keine grafische\n"
     "Anzeige erreichbar ist; 2 bei einer unbekannten Option.\n";
@@ -33,6 +37,21 @@ constexpr const char* kVersion =
     "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.\n"
     "Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.\n";
 
+constexpr std::string_view kPadOption = "--zahlenfeld";
+
+std::optional<PadChoice> padChoice(std::string_view value) {
+    if (value == "immer") {
+        return PadChoice::Always;
+    }
+    if (value == "nie") {
+        return PadChoice::Never;
+    }
+    if (value == "auto") {
+        return PadChoice::Auto;
+    }
+    return std::nullopt;
+}
+
 int refuse(std::FILE* err, const char* what, std::string_view argument) {
     std::fprintf(err, "%s: %s „%.*s“\n„%s --help“ zeigt, was das Programm annimmt.\n", kName, what,
                  static_cast<int>(argument.size()), argument.data(), kName);
@@ -42,7 +61,7 @@ int refuse(std::FILE* err, const char* what, std::string_view argument) {
 } // namespace
 
 std::optional<int> CommandLine::handle(int argc, const char* const* argv, std::FILE* out,
-                                       std::FILE* err) {
+                                       std::FILE* err, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "-h" || argument == "--help") {
@@ -52,6 +71,18 @@ std::optional<int> CommandLine::handle(int argc, const char* const* argv, std::F
         if (argument == "-V" || argument == "--version") {
             std::fputs(kVersion, out);
             return std::fflush(out) == 0 ? 0 : 1;
+        }
+        if (argument == kPadOption) {
+            options.pad = PadChoice::Always;
+            continue;
+        }
+        if (argument.substr(0, kPadOption.size() + 1) == std::string(kPadOption) + "=") {
+            const auto choice = padChoice(argument.substr(kPadOption.size() + 1));
+            if (!choice) {
+                return refuse(err, "unbekannter Wert (immer, nie oder auto) in", argument);
+            }
+            options.pad = *choice;
+            continue;
         }
         // "--" ends the options; the program takes no other arguments either.
         if (argument == "--") {

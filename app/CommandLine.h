@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "PadChoice.h"
+
 #include <cstdio>
 #include <optional>
 
@@ -15,9 +17,15 @@ namespace CommandLine {
 
 inline constexpr int kUsageError = 2;
 
-// Reads the arguments after the program's name. Returns the exit status
-// when the program is to end at once (after --help, --version, or an
-// argument it does not take), nothing when it is to open its window.
-std::optional<int> handle(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
+// What the arguments ask of the window.
+struct Options {
+    PadChoice pad = PadChoice::Auto;
+};
+
+// Reads the arguments after the program's name into `options`. Returns the
+// exit status when the program is to end at once (after --help, --version,
+// or an argument it does not take), nothing when it is to open its window.
+std::optional<int> handle(int argc, const char* const* argv, std::FILE* out, std::FILE* err,
+                          Options& options);
 
 } // namespace CommandLine

@@ -34,7 +34,8 @@ void Startup::prepareApplication() {
 
 int Startup::run(int argc, char* argv[]) {
     System::secureStandardStreams();
-    if (const auto status = CommandLine::handle(argc, argv, stdout, stderr)) {
+    CommandLine::Options options;
+    if (const auto status = CommandLine::handle(argc, argv, stdout, stderr, options)) {
         return *status;
     }
     FatalMessages::install();
@@ -47,7 +48,7 @@ int Startup::run(int argc, char* argv[]) {
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
     prepareApplication();
-    ExerciseWindow window;
+    ExerciseWindow window(nullptr, options.pad);
     window.show();
     return QApplication::exec();
 }

@@ -12,8 +12,10 @@
 #include "IntegerText.h"
 #include "Level.h"
 #include "Look.h"
+#include "NumberPad.h"
 #include "PictureBox.h"
 #include "RadioGroupBox.h"
+#include "TouchWatch.h"
 #include "WindowPlacement.h"
 
 #include <QGuiApplication>
@@ -22,6 +24,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 const QColor kYellow(255, 255, 0);
@@ -61,7 +64,7 @@ template <typename Handler> auto guarded(Handler handler) {
 }
 } // namespace
 
-ExerciseWindow::ExerciseWindow(std::unique_ptr<RandomSource> random)
+ExerciseWindow::ExerciseWindow(std::unique_ptr<RandomSource> random, PadChoice pad)
     : random_(random ? std::move(random) : std::make_unique<ClockRandom>()), exercise_(*random_) {
     setObjectName(QStringLiteral("Form1"));
     setFont(Look::font(Look::kSans, 11));
@@ -76,6 +79,12 @@ ExerciseWindow::ExerciseWindow(std::unique_ptr<RandomSource> random)
     }
     createElements();
     GeneralErrorHandler::guard([this] { prepareLaunch(); });
+    if (pad == PadChoice::Always || (pad == PadChoice::Auto && TouchWatch::touchScreenPresent())) {
+        enterTouchMode();
+    } else if (pad == PadChoice::Auto) {
+        touchWatch_ = new TouchWatch(this);
+        connect(touchWatch_, &TouchWatch::touched, this, guarded([this] { enterTouchMode(); }));
+    }
 }
 
 void ExerciseWindow::createElements() {
@@ -142,6 +151,9 @@ void ExerciseWindow::createElements() {
     levelChoice_ = new RadioGroupBox(this, {480, 24, 105, 169}, QStringLiteral("Ausgangsmenge"),
                                      levelLabels(), Level::kDefaultIndex);
 
+    pad_ = new NumberPad(this, kPadPlace, answerField_);
+    pad_->hide();
+
     setTabOrder(answerField_, startButton_);
     setTabOrder(startButton_, stopButton_);
     setTabOrder(stopButton_, countField_);
@@ -155,11 +167,11 @@ void ExerciseWindow::createElements() {
 
 void ExerciseWindow::nameElements() {
     const std::pair<QWidget*, const char*> names[] = {
-        {picture_, "Image1"},         {countCaption_, "Label1"}, {question_, "Label2"},
-        {firstAddend_, "Lb3"},        {plusSign_, "Lb4"},        {secondAddend_, "Lb5"},
-        {equalsSign_, "Lb6"},         {motto_, "Label3"},        {answerField_, "Edit1"},
-        {startButton_, "BtStart"},    {stopButton_, "BtStop"},   {countField_, "Edit2"},
-        {levelChoice_, "RadioGroup1"}};
+        {picture_, "Image1"},          {countCaption_, "Label1"}, {question_, "Label2"},
+        {firstAddend_, "Lb3"},         {plusSign_, "Lb4"},        {secondAddend_, "Lb5"},
+        {equalsSign_, "Lb6"},          {motto_, "Label3"},        {answerField_, "Edit1"},
+        {startButton_, "BtStart"},     {stopButton_, "BtStop"},   {countField_, "Edit2"},
+        {levelChoice_, "RadioGroup1"}, {pad_, "NumberPad"}};
     for (const auto& [element, name] : names) {
         element->setObjectName(QLatin1String(name));
     }
@@ -297,13 +309,37 @@ void ExerciseWindow::showOnly(std::initializer_list<QWidget*> shown) {
     if (focusWidget() == answerField_ && !isShown(answerField_)) {
         parkFocus();
     }
-    // The picture and the motto stand on every screen; everything else is the screen's choice.
+    // The picture and the motto stand on every screen; everything else is
+    // the screen's choice, and the pad goes with the answer field.
     for (QObject* child : children()) {
         auto* element = qobject_cast<QWidget*>(child);
         if (element != nullptr && element != picture_ && element != motto_) {
-            element->setVisible(isShown(element));
+            element->setVisible(element == pad_ ? touchMode_ && isShown(answerField_)
+                                                : isShown(element));
         }
     }
+}
+
+void ExerciseWindow::enterTouchMode() {
+    if (touchMode_) {
+        return;
+    }
+    touchMode_ = true;
+    delete std::exchange(touchWatch_, nullptr);
+    // Start, Weiter and Stop grow downwards, where nothing stands below them
+    // on any screen; their places and widths stay as laid out.
+    for (EnterButton* button : {startButton_, stopButton_}) {
+        button->resize(button->width(), std::max(button->height(), Look::kTouchTarget));
+    }
+    GeneralErrorHandler::setTouchTargets(true);
+    const QRect outer(frameGeometry().topLeft(),
+                      frameGeometry().size() + (kTouchClientSize - size()));
+    setMinimumSize(kTouchClientSize);
+    resize(kTouchClientSize);
+    if (const QScreen* shownOn = screen()) {
+        move(WindowPlacement::fit(outer, shownOn->availableGeometry()));
+    }
+    pad_->setVisible(!answerField_->isHidden());
 }
 
 void ExerciseWindow::setBox(BoxSizes::Size size) {

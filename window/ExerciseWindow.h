@@ -6,6 +6,7 @@
 
 #include "BoxSizes.h"
 #include "Exercise.h"
+#include "PadChoice.h"
 #include "PicturePaths.h"
 #include "RandomSource.h"
 
@@ -17,9 +18,11 @@
 class AnswerField;
 class EnterButton;
 class GrowingLabel;
+class NumberPad;
 class PictureBox;
 class QLineEdit;
 class RadioGroupBox;
+class TouchWatch;
 
 // The program's one window: the level choice, the task in large digits, the
 // yellow answer field, the count and the Start/Weiter and Stop buttons.
@@ -33,8 +36,13 @@ public:
     // The outer size and place of the window as laid out.
     static constexpr QRect kLaidOut{955, 356, 603, 440};
     static constexpr QSize kClientSize{595, 413};
+    // At a touch screen the number pad stands to the right of the laid-out
+    // window, which keeps everything where it is laid out.
+    static constexpr QPoint kPadPlace{603, 66};
+    static constexpr QSize kTouchClientSize{823, 413};
 
-    explicit ExerciseWindow(std::unique_ptr<RandomSource> random = nullptr);
+    explicit ExerciseWindow(std::unique_ptr<RandomSource> random = nullptr,
+                            PadChoice pad = PadChoice::Auto);
 
     const Exercise& exercise() const { return exercise_; }
 
@@ -71,6 +79,9 @@ private:
     void showPicture(const std::string& path, const QString& description);
     void parkFocus();
     void showFocusFrame();
+    // Everything a child taps grows to a fingertip's size, and the number
+    // pad comes with the answer field. Once on, for the rest of the run.
+    void enterTouchMode();
 
     PictureBox* picture_;        // Image1
     GrowingLabel* countCaption_; // Label1
@@ -85,6 +96,9 @@ private:
     EnterButton* stopButton_;    // BtStop
     QLineEdit* countField_;      // Edit2
     RadioGroupBox* levelChoice_; // RadioGroup1
+    NumberPad* pad_;
+    TouchWatch* touchWatch_ = nullptr;
+    bool touchMode_ = false;
 
     PicturePaths::QuantityTable quantityPictures_;
     std::unique_ptr<RandomSource> random_;

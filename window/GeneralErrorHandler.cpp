@@ -4,6 +4,9 @@
 
 #include "GeneralErrorHandler.h"
 
+#include "Look.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -36,6 +39,10 @@ void GeneralErrorHandler::report(const QString& message) {
     }
 }
 
+void GeneralErrorHandler::setTouchTargets(bool on) {
+    instance().touchTargets_ = on;
+}
+
 bool GeneralErrorHandler::idle() {
     const GeneralErrorHandler& self = instance();
     return self.pending_.isEmpty() && !self.scheduled_ && !self.showing_;
@@ -62,8 +69,14 @@ void GeneralErrorHandler::showPending() {
     showing_ = true;
     // One box after another, never one on top of the other.
     while (!pending_.isEmpty()) {
-        const QString message = pending_.takeFirst();
-        QMessageBox::critical(owner(), QString::fromUtf8(kTitle), message);
+        QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kTitle), pending_.takeFirst(),
+                        QMessageBox::Ok, owner());
+        if (touchTargets_) {
+            for (QAbstractButton* button : box.buttons()) {
+                button->setMinimumSize(Look::kTouchTarget, Look::kTouchTarget);
+            }
+        }
+        box.exec();
     }
     showing_ = false;
 }

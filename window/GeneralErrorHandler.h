@@ -23,6 +23,8 @@ public:
     static void report(const QString& message);
     // No failure waits to be shown and no box is open.
     static bool idle();
+    // The boxes' buttons as large as a fingertip needs.
+    static void setTouchTargets(bool on);
 
 private:
     GeneralErrorHandler() = default;
@@ -32,4 +34,5 @@ private:
     QStringList pending_;
     bool scheduled_ = false;
     bool showing_ = false;
+    bool touchTargets_ = false;
 };

@@ -14,6 +14,8 @@ namespace Look {
 
 inline constexpr const char* kSans = "MS Sans Serif";
 inline constexpr const char* kDigits = "LA8";
+// The least a child's fingertip hits surely: 9 mm at 96 dots an inch.
+inline constexpr int kTouchTarget = 34;
 
 // The style and the stand-ins for the whole process; safe to call more
 // than once.

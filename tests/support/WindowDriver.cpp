@@ -12,14 +12,15 @@
 #include <QTest>
 
 namespace {
-std::unique_ptr<ExerciseWindow> setUpWindow(std::unique_ptr<RandomSource> random) {
+std::unique_ptr<ExerciseWindow> setUpWindow(std::unique_ptr<RandomSource> random,
+                                            PadChoice pad) {
     Startup::prepareApplication();
-    return std::make_unique<ExerciseWindow>(std::move(random));
+    return std::make_unique<ExerciseWindow>(std::move(random), pad);
 }
 } // namespace
 
-WindowDriver::WindowDriver(std::unique_ptr<RandomSource> random)
-    : window_(setUpWindow(std::move(random))), elements_(*window_) {
+WindowDriver::WindowDriver(std::unique_ptr<RandomSource> random, PadChoice pad)
+    : window_(setUpWindow(std::move(random), pad)), elements_(*window_) {
     window_->show();
     boxes.settle();
     ensureActive();

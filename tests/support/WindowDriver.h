@@ -19,7 +19,8 @@
 // window system, with every message box caught.
 class WindowDriver {
 public:
-    explicit WindowDriver(std::unique_ptr<RandomSource> random = nullptr);
+    explicit WindowDriver(std::unique_ptr<RandomSource> random = nullptr,
+                          PadChoice pad = PadChoice::Auto);
 
     ExerciseWindow& window() { return *window_; }
     const WindowElements& elements() const { return elements_; }

@@ -23,4 +23,5 @@ WindowElements::WindowElements(QWidget& window)
       startButton(named<QPushButton>(window, "BtStart")),
       stopButton(named<QPushButton>(window, "BtStop")),
       countField(named<QLineEdit>(window, "Edit2")),
-      levelChoice(named<RadioGroupBox>(window, "RadioGroup1")) {}
+      levelChoice(named<RadioGroupBox>(window, "RadioGroup1")),
+      pad(named<NumberPad>(window, "NumberPad")) {}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AnswerField.h"
+#include "NumberPad.h"
 #include "PictureBox.h"
 #include "RadioGroupBox.h"
 
@@ -30,4 +31,5 @@ struct WindowElements {
     QPushButton* stopButton;    // BtStop
     QLineEdit* countField;      // Edit2
     RadioGroupBox* levelChoice; // RadioGroup1
+    NumberPad* pad;             // at a touch screen only
 };

@@ -57,19 +57,29 @@ private slots:
         }
     }
 
-    // The window may grow but never shrink below what it holds, on any screen.
+    // The window may grow but never shrink below what it holds, on any
+    // screen; with the number pad, below what it holds with the pad.
+    void theWindowKeepsRoomForWhatItHolds_data() {
+        QTest::addColumn<PadChoice>("pad");
+        QTest::addColumn<QSize>("least");
+        QTest::newRow("without the pad") << PadChoice::Never << QSize(595, 413);
+        QTest::newRow("with the pad") << PadChoice::Always << QSize(823, 413);
+    }
     void theWindowKeepsRoomForWhatItHolds() {
-        WindowDriver d;
+        QFETCH(PadChoice, pad);
+        QFETCH(QSize, least);
+        WindowDriver d(nullptr, pad);
         ExerciseWindow& window = d.window();
         d.press(Qt::Key_Return);
         window.resize(250, 150);
-        QCOMPARE(window.size(), QSize(595, 413));
+        QCOMPARE(window.size(), least);
         for (const QWidget* element : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            QVERIFY2(window.rect().contains(element->geometry()),
+            QVERIFY2(element->isHidden() || window.rect().contains(element->geometry()),
                      qPrintable(element->objectName()));
         }
-        window.resize(800, 600);
-        QCOMPARE(window.size(), QSize(800, 600));
+        QCOMPARE(!d.elements().pad->isHidden(), pad == PadChoice::Always);
+        window.resize(900, 600);
+        QCOMPARE(window.size(), QSize(900, 600));
     }
 
     void fontsAreTheStandInsAtTheirSizes() {
