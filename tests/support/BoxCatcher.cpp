@@ -48,7 +48,11 @@ void BoxCatcher::closeModal() {
         icons << QMessageBox::NoIcon;
         titles << modal->windowTitle();
     }
-    modal->close();
+    if (answer) {
+        answer(modal);
+    } else {
+        modal->close();
+    }
 }
 
 void BoxCatcher::settle() {

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 // Finds every modal message box the program opens, notes its text and icon,
 // and closes it, so no test ever waits on a box. The headless platform's
 // note on each box it cannot size, thousands in a long test, is left out.
@@ -21,6 +23,8 @@ public:
     QStringList texts;
     QList<QMessageBox::Icon> icons;
     QStringList titles;
+    // How a box is answered; closed by the window system when not set.
+    std::function<void(QWidget* box)> answer;
 
     // Lets the event loop run until the boxes the last action caused are shown and closed.
     void settle();

@@ -12,15 +12,15 @@
 #include <QTest>
 
 namespace {
-std::unique_ptr<ExerciseWindow> setUpWindow(std::unique_ptr<RandomSource> random,
-                                            PadChoice pad) {
+std::unique_ptr<ExerciseWindow> setUpWindow(std::unique_ptr<RandomSource> random, PadChoice pad) {
     Startup::prepareApplication();
     return std::make_unique<ExerciseWindow>(std::move(random), pad);
 }
 } // namespace
 
 WindowDriver::WindowDriver(std::unique_ptr<RandomSource> random, PadChoice pad)
-    : window_(setUpWindow(std::move(random), pad)), elements_(*window_) {
+    : touchExpected(pad == PadChoice::Always), window_(setUpWindow(std::move(random), pad)),
+      elements_(*window_) {
     window_->show();
     boxes.settle();
     ensureActive();
@@ -55,6 +55,13 @@ void WindowDriver::type(const QString& text) {
 void WindowDriver::click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
     boxes.settle();
+}
+
+void WindowDriver::tap(QWidget* widget, QPointingDevice* device) {
+    QWidget* top = widget->window();
+    const QPoint at = widget->mapTo(top, widget->rect().center());
+    QTest::touchEvent(top->windowHandle(), device).press(0, at);
+    QTest::touchEvent(top->windowHandle(), device).release(0, at);
 }
 
 void WindowDriver::drop(QWidget* widget, const QString& text, QPoint at) {
@@ -137,7 +144,15 @@ void expectScreen(WindowDriver& driver, Screen screen) {
         expected = {"Image1", "Label3", "BtStart"};
         break;
     }
+    if (driver.touchExpected && screen == Screen::Task) {
+        expected << "NumberPad";
+    }
     QCOMPARE(driver.visible(), expected);
+    // With the pad the window grows to its right, and the buttons downwards.
+    QCOMPARE(driver.window().size(), driver.touchExpected ? QSize(823, 413) : QSize(595, 413));
+    const int buttonHeight = driver.touchExpected ? 34 : 25;
+    QCOMPARE(e.startButton->geometry(), QRect(48, 312, 75, buttonHeight));
+    QCOMPARE(e.stopButton->geometry(), QRect(296, 312, 75, buttonHeight));
     QCOMPARE(e.picture->size(), box);
     QCOMPARE(e.picture->pos(), QPoint(16, 48));
     QVERIFY2(button.split('|').contains(e.startButton->text()), qPrintable(e.startButton->text()));

@@ -8,6 +8,7 @@
 #include "ExerciseWindow.h"
 #include "WindowElements.h"
 
+#include <QPointingDevice>
 #include <QSet>
 #include <QString>
 #include <QTest>
@@ -28,6 +29,8 @@ public:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void type(const QString& text);
     void click(QWidget* widget);
+    // A finger's tap in the middle of `widget`, on the screen of `device`.
+    static void tap(QWidget* widget, QPointingDevice* device);
     // Drops `text` onto `widget` at `at`, as dragged in from another program.
     void drop(QWidget* widget, const QString& text, QPoint at);
     // Clicks the level's round button, as a child picks a level.
@@ -42,6 +45,8 @@ public:
     QSet<QString> visible() const;
 
     BoxCatcher boxes;
+    // Whether the screens are to show the number pad and the larger buttons.
+    bool touchExpected = false;
 
 private:
     void ensureActive();

@@ -1,0 +1,275 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window at a touch screen: the number pad, the larger targets, and
+// when they come. Runs on the platform of three screens (screens.json).
+// A registered touch screen stays for the rest of the process, so the
+// tests that must not see one come first.
+#include "WindowDriver.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyleHints>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+const QString kQuestionError = QStringLiteral("'?' ist kein gültiger Integerwert");
+
+// A touch screen the system knows of, as on a whiteboard or a tablet. Made
+// after a window, it is one the window did not find at its start, as when
+// a screen is announced by its first touch only.
+QPointingDevice* touchScreen() {
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
+
+QPushButton* padKey(const WindowDriver& d, const QString& name) {
+    auto* key = d.elements().pad->findChild<QPushButton*>(name);
+    if (key == nullptr) {
+        qFatal("the pad has no key %s", qPrintable(name));
+    }
+    return key;
+}
+
+// Spontaneous key presses, which only a keyboard makes.
+class KeyCounter : public QObject {
+public:
+    KeyCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    int keys = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && event->spontaneous()) {
+            ++keys;
+        }
+        return false;
+    }
+};
+
+bool moveTo(WindowDriver& d, qreal ratio) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->devicePixelRatio() == ratio) {
+            d.window().windowHandle()->setScreen(screen);
+            d.window().move(screen->geometry().topLeft() + QPoint(40, 40));
+            return QTest::qWaitFor([&] { return d.window().devicePixelRatioF() == ratio; });
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TouchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // A bounce is told from a second answer by the double-click time:
+        // long here, so a slow machine never parts the two taps of a bounce.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(60000);
+    }
+
+    // When the pad comes: never unasked on a desktop without a touch
+    // screen, from the first touch on, when the system reports a touch
+    // screen, and always or never as the teacher says. The first touched
+    // row makes the touch screen, and it stays: the rows without one come
+    // first.
+    void thePadComesWhereItIsWanted_data() {
+        QTest::addColumn<PadChoice>("choice");
+        QTest::addColumn<bool>("reported"); // a touch screen the system reports
+        QTest::addColumn<bool>("touched");  // Start is tapped, not clicked
+        QTest::addColumn<bool>("pad");
+        QTest::newRow("a desktop") << PadChoice::Auto << false << false << false;
+        QTest::newRow("always") << PadChoice::Always << false << false << true;
+        QTest::newRow("the first touch") << PadChoice::Auto << false << true << true;
+        QTest::newRow("never, touched") << PadChoice::Never << false << true << false;
+        QTest::newRow("a touch screen") << PadChoice::Auto << true << false << true;
+        QTest::newRow("never at a touch screen") << PadChoice::Never << true << true << false;
+    }
+    void thePadComesWhereItIsWanted() {
+        QFETCH(PadChoice, choice);
+        QFETCH(bool, reported);
+        QFETCH(bool, touched);
+        QFETCH(bool, pad);
+        if (reported) {
+            touchScreen();
+        }
+        WindowDriver d(nullptr, choice);
+        d.touchExpected = pad && !touched;
+        ASSERT_SCREEN(d, Screen::Start);
+        if (touched) {
+            WindowDriver::tap(d.elements().startButton, touchScreen());
+            d.boxes.settle();
+        } else {
+            d.click(d.elements().startButton);
+        }
+        d.touchExpected = pad;
+        ASSERT_SCREEN(d, Screen::Task);
+        d.click(d.elements().stopButton);
+        ASSERT_SCREEN(d, Screen::StartAfterStop);
+    }
+
+    // The pad changes nothing of the laid-out window but the buttons'
+    // height: every element stands where it stands without the pad.
+    void theLaidOutElementsKeepTheirPlaces() {
+        WindowDriver without(nullptr, PadChoice::Never);
+        WindowDriver with(nullptr, PadChoice::Always);
+        for (WindowDriver* d : {&without, &with}) {
+            d->press(Qt::Key_Return);
+        }
+        const auto elements = [](WindowDriver& d) {
+            QList<QWidget*> laidOut = d.window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            laidOut.removeOne(d.elements().pad);
+            return laidOut;
+        };
+        const QList<QWidget*> plain = elements(without);
+        const QList<QWidget*> touch = elements(with);
+        QCOMPARE(plain.size(), touch.size());
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            QCOMPARE(touch[i]->objectName(), plain[i]->objectName());
+            QRect expected = plain[i]->geometry();
+            if (qobject_cast<QPushButton*>(plain[i]) != nullptr) {
+                expected.setHeight(34);
+            }
+            QCOMPARE(touch[i]->geometry(), expected);
+        }
+        const QRect pad = with.elements().pad->geometry();
+        QVERIFY(pad.left() >= 595 && with.window().rect().contains(pad));
+    }
+
+    // Every tap on the pad takes the path of the same key; "K" is OK on
+    // the pad and Enter on the keyboard, "D" delete, "S" the right sum,
+    // "W" a wrong one. The keyboard keeps its ways beside the pad.
+    void aTapIsTheSameKey_data() {
+        QTest::addColumn<bool>("byPad");
+        QTest::addColumn<QString>("taps");
+        QTest::addColumn<int>("doubleTapTime"); // ms
+        QTest::addColumn<QString>("field");     // after the taps; "?" a new task's
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList none;
+        const QStringList question{kQuestionError};
+        QTest::newRow("OK on ?") << true << "K" << 60000 << "?" << 0 << question;
+        QTest::newRow("Enter on ?") << false << "K" << 60000 << "?" << 0 << question;
+        QTest::newRow("a right sum") << true << "SK" << 60000 << "?" << 1 << none;
+        QTest::newRow("a right sum by keys") << false << "SK" << 60000 << "?" << 1 << none;
+        QTest::newRow("a wrong sum") << true << "WK" << 60000 << "" << 0 << none;
+        QTest::newRow("a digit replaces ?") << true << "4" << 60000 << "4" << 0 << none;
+        QTest::newRow("delete on ?") << true << "D" << 60000 << "" << 0 << none;
+        QTest::newRow("a digit deleted") << true << "45D" << 60000 << "4" << 0 << none;
+        QTest::newRow("OK on nothing")
+            << true << "DK" << 60000 << "" << 0
+            << QStringList{QStringLiteral("'' ist kein gültiger Integerwert")};
+        QTest::newRow("Enter on nothing")
+            << false << "DK" << 60000 << "" << 0
+            << QStringList{QStringLiteral("'' ist kein gültiger Integerwert")};
+        QTest::newRow("a bounce on OK") << true << "SKK" << 60000 << "?" << 1 << none;
+        QTest::newRow("Enter twice") << false << "SKK" << 60000 << "?" << 1 << question;
+        QTest::newRow("OK again after the double-tap time")
+            << true << "SKK" << 0 << "?" << 1 << question;
+        QTest::newRow("OK, a digit, OK") << true << "SK5K" << 60000 << "" << 1 << none;
+    }
+    void aTapIsTheSameKey() {
+        QFETCH(bool, byPad);
+        QFETCH(QString, taps);
+        QFETCH(int, doubleTapTime);
+        QFETCH(QString, field);
+        QFETCH(int, count);
+        QFETCH(QStringList, boxes);
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int kept = hints->mouseDoubleClickInterval();
+        hints->setMouseDoubleClickInterval(doubleTapTime);
+        const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(kept); });
+        WindowDriver d(nullptr, PadChoice::Always);
+        const WindowElements& e = d.elements();
+        d.press(Qt::Key_Return);
+        ASSERT_SCREEN(d, Screen::Task);
+        const auto press = [&](QChar c) {
+            if (!byPad) {
+                d.press(c == 'K'   ? Qt::Key_Return
+                        : c == 'D' ? Qt::Key_Backspace
+                                   : static_cast<Qt::Key>(c.unicode()));
+                return;
+            }
+            const QString name = c == 'K'   ? QStringLiteral("TasteOK")
+                                 : c == 'D' ? QStringLiteral("TasteLoeschen")
+                                            : QStringLiteral("Taste") + c;
+            WindowDriver::tap(padKey(d, name), touchScreen());
+            d.boxes.settle();
+        };
+        for (const QChar c : taps) {
+            if (c == 'S' || c == 'W') {
+                for (const QChar digit : QString::number(d.shownSum() + (c == 'W'))) {
+                    press(digit);
+                }
+            } else {
+                press(c);
+            }
+            QCOMPARE(d.window().focusWidget(), e.answerField);
+        }
+        QCOMPARE(e.answerField->text(), field);
+        QCOMPARE(e.countField->text(), QString::number(count));
+        QCOMPARE(d.boxes.take(), boxes);
+        if (field == "?") {
+            QCOMPARE(e.answerField->selectedText(), QStringLiteral("?"));
+        }
+    }
+
+    // A whole series played with the fingers alone, at ratio 1 and 2: the
+    // pad, Start, Weiter and the box's OK are all tapped, each a
+    // fingertip's size at least, and no key is ever pressed.
+    void aWholeSeriesByTouchAlone_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("ratio 1") << 1.0;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+    void aWholeSeriesByTouchAlone() {
+        QFETCH(qreal, ratio);
+        touchScreen();
+        KeyCounter keyboard;
+        WindowDriver d;
+        d.touchExpected = true;
+        QVERIFY(moveTo(d, ratio));
+        const WindowElements& e = d.elements();
+        QList<QSize> tapped;
+        const auto tap = [&](QWidget* target) {
+            tapped << target->size();
+            WindowDriver::tap(target, touchScreen());
+            d.boxes.settle();
+        };
+        d.boxes.answer = [&](QWidget* box) {
+            auto* ok = qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok);
+            tapped << ok->size();
+            WindowDriver::tap(ok, touchScreen());
+        };
+        ASSERT_SCREEN(d, Screen::Start);
+        tap(e.startButton);
+        ASSERT_SCREEN(d, Screen::Task);
+        tap(padKey(d, QStringLiteral("TasteOK")));
+        QCOMPARE(d.boxes.take(), QStringList{kQuestionError});
+        for (int right = 1; right <= 25; ++right) {
+            ASSERT_SCREEN(d, Screen::Task);
+            for (const QChar digit : QString::number(d.shownSum())) {
+                tap(padKey(d, QStringLiteral("Taste") + digit));
+            }
+            tap(padKey(d, QStringLiteral("TasteOK")));
+            QCOMPARE(e.countField->text(), QString::number(right));
+            if (right % 5 == 0 && right < 25) {
+                ASSERT_SCREEN(d, Screen::Reward);
+                tap(e.startButton);
+            }
+        }
+        ASSERT_SCREEN(d, Screen::Final);
+        QCOMPARE(d.boxes.take(), QStringList());
+        QCOMPARE(keyboard.keys, 0);
+        for (const QSize& size : tapped) {
+            QVERIFY2(size.width() >= 34 && size.height() >= 34,
+                     qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        }
+    }
+};
+
+QTEST_MAIN(TouchTest)
+#include "TouchTest.moc"
