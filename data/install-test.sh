@@ -19,10 +19,15 @@ trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL $*"; failed=1; }
 
-# The Exec value of a menu entry as a launcher runs it: string escapes
-# first, then the quotes of the freedesktop.org desktop entry format.
+# exec_of ENTRY [OPTION]: the Exec value of a menu entry, or of its action
+# that adds OPTION, as a launcher runs it: string escapes first, then the
+# quotes of the freedesktop.org desktop entry format.
 exec_of() {
-    sed -n 's/^Exec=//p' "$1" | sed -e 's/\\\\/\\/g' -e 's/^"\(.*\)"$/\1/' -e 's/\\\(.\)/\1/g'
+    if [ $# -eq 1 ]; then
+        sed -n 's/^Exec=//p' "$1" | head -n 1
+    else
+        sed -n "s/^Exec=\(.*\) $2\$/\1/p" "$1"
+    fi | sed -e 's/\\\\/\\/g' -e 's/^"\(.*\)"$/\1/' -e 's/\\\(.\)/\1/g'
 }
 
 # check PREFIX ROOT: what is installed under ROOT names PREFIX.
@@ -43,6 +48,10 @@ check() {
     grep -qx "Path=$prefix/share/addition10" "$entry" || fail "$prefix: $(grep '^Path=' "$entry")"
     exec=$(exec_of "$entry")
     [ "$exec" = "$prefix/bin/addition10" ] || fail "$prefix: the entry runs $exec"
+    for option in --zahlenfeld=immer --zahlenfeld=nie; do
+        exec=$(exec_of "$entry" "$option")
+        [ "$exec" = "$prefix/bin/addition10" ] || fail "$prefix: the action $option runs '$exec'"
+    done
     if command -v desktop-file-validate >/dev/null; then
         desktop-file-validate "$entry" || fail "$prefix: the entry is not valid"
     fi

@@ -59,4 +59,11 @@ expect 2 "" "unbekannte Option „--verbose“" --verbose
 expect 2 "" "„addition10 --help“ zeigt, was das Programm annimmt." --hilfe
 expect 2 "" "unerwartetes Argument „aufgabe.txt“" aufgabe.txt
 expect 2 "" "unerwartetes Argument „-“" -- -
+expect 2 "" "unbekannter Wert (immer, nie oder auto) in „--zahlenfeld=ja“" --zahlenfeld=ja
+expect 2 "" "unbekannter Wert (immer, nie oder auto) in „--zahlenfeld=“" --zahlenfeld=
+expect 2 "" "unbekannte Option „--zahlenfeld-immer“" --zahlenfeld-immer
+# Taken: the program goes on to its window, which has no display here.
+for option in --zahlenfeld --zahlenfeld=immer --zahlenfeld=nie --zahlenfeld=auto; do
+    expect 1 "" "keine grafische Anzeige" "$option"
+done
 exit $failed
