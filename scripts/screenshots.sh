@@ -18,5 +18,7 @@ docs=$(pwd)/docs
     bash -c 'openbox >/dev/null 2>&1 &
         # Ready once it manages the screen: it then names its desktops.
         until xdotool get_num_desktops >/dev/null 2>&1; do sleep 0.1; done
-        ./Screenshots "$1"' _ "$docs")
+        ./Screenshots "$1" &&
+        # The pad once more on a screen scaled to 200 %, as on a HiDPI laptop.
+        QT_SCALE_FACTOR=2 ./Screenshots "$1" zahlenfeld-2x' _ "$docs")
 ls docs

@@ -37,13 +37,27 @@ void save(QWidget& window, const QDir& dir, const char* name) {
 }
 } // namespace
 
+// The task screen with the number pad, as at a touch screen.
+int padScreen(const QDir& dir, const char* name) {
+    WindowDriver d(std::make_unique<SevenPlusFive>(), PadChoice::Always);
+    d.chooseLevel(2);
+    d.click(d.elements().startButton);
+    d.answerRight();
+    d.answerRight();
+    save(d.window(), dir, name);
+    return d.boxes.take().isEmpty() ? 0 : 1;
+}
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: Screenshots FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: Screenshots FOLDER [PAD-SCREEN-NAME]\n");
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (argc == 3) {
+        return padScreen(dir, argv[2]);
+    }
     WindowDriver d(std::make_unique<SevenPlusFive>());
     ExerciseWindow& window = d.window();
     const WindowElements& e = d.elements();
@@ -69,5 +83,9 @@ int main(int argc, char* argv[]) {
         d.answerRight();
     }
     save(window, dir, "ende");
-    return d.boxes.take().isEmpty() ? 0 : 1;
+    if (!d.boxes.take().isEmpty()) {
+        return 1;
+    }
+    d.window().close();
+    return padScreen(dir, "zahlenfeld");
 }
