@@ -151,9 +151,6 @@ void ExerciseWindow::createElements() {
     levelChoice_ = new RadioGroupBox(this, {480, 24, 105, 169}, QStringLiteral("Ausgangsmenge"),
                                      levelLabels(), Level::kDefaultIndex);
 
-    pad_ = new NumberPad(this, kPadPlace, answerField_);
-    pad_->hide();
-
     setTabOrder(answerField_, startButton_);
     setTabOrder(startButton_, stopButton_);
     setTabOrder(stopButton_, countField_);
@@ -167,11 +164,11 @@ void ExerciseWindow::createElements() {
 
 void ExerciseWindow::nameElements() {
     const std::pair<QWidget*, const char*> names[] = {
-        {picture_, "Image1"},          {countCaption_, "Label1"}, {question_, "Label2"},
-        {firstAddend_, "Lb3"},         {plusSign_, "Lb4"},        {secondAddend_, "Lb5"},
-        {equalsSign_, "Lb6"},          {motto_, "Label3"},        {answerField_, "Edit1"},
-        {startButton_, "BtStart"},     {stopButton_, "BtStop"},   {countField_, "Edit2"},
-        {levelChoice_, "RadioGroup1"}, {pad_, "NumberPad"}};
+        {picture_, "Image1"},         {countCaption_, "Label1"}, {question_, "Label2"},
+        {firstAddend_, "Lb3"},        {plusSign_, "Lb4"},        {secondAddend_, "Lb5"},
+        {equalsSign_, "Lb6"},         {motto_, "Label3"},        {answerField_, "Edit1"},
+        {startButton_, "BtStart"},    {stopButton_, "BtStop"},   {countField_, "Edit2"},
+        {levelChoice_, "RadioGroup1"}};
     for (const auto& [element, name] : names) {
         element->setObjectName(QLatin1String(name));
     }
@@ -314,8 +311,7 @@ void ExerciseWindow::showOnly(std::initializer_list<QWidget*> shown) {
     for (QObject* child : children()) {
         auto* element = qobject_cast<QWidget*>(child);
         if (element != nullptr && element != picture_ && element != motto_) {
-            element->setVisible(element == pad_ ? touchMode_ && isShown(answerField_)
-                                                : isShown(element));
+            element->setVisible(element == pad_ ? isShown(answerField_) : isShown(element));
         }
     }
 }
@@ -332,6 +328,9 @@ void ExerciseWindow::enterTouchMode() {
         button->resize(button->width(), std::max(button->height(), Look::kTouchTarget));
     }
     GeneralErrorHandler::setTouchTargets(true);
+    // Made only here: a desktop without a touch screen starts without it.
+    pad_ = new NumberPad(this, kPadPlace, answerField_);
+    pad_->setObjectName(QStringLiteral("NumberPad"));
     const QRect outer(frameGeometry().topLeft(),
                       frameGeometry().size() + (kTouchClientSize - size()));
     setMinimumSize(kTouchClientSize);

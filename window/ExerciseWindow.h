@@ -96,7 +96,7 @@ private:
     EnterButton* stopButton_;    // BtStop
     QLineEdit* countField_;      // Edit2
     RadioGroupBox* levelChoice_; // RadioGroup1
-    NumberPad* pad_;
+    NumberPad* pad_ = nullptr;
     TouchWatch* touchWatch_ = nullptr;
     bool touchMode_ = false;
 

@@ -26,6 +26,10 @@ WindowDriver::WindowDriver(std::unique_ptr<RandomSource> random, PadChoice pad)
     ensureActive();
 }
 
+NumberPad* WindowDriver::pad() const {
+    return window_->findChild<NumberPad*>(QStringLiteral("NumberPad"), Qt::FindDirectChildrenOnly);
+}
+
 void WindowDriver::ensureActive() {
     // A closed message box hands the activation back on a desktop; the
     // offscreen platform has no window manager to do it.

@@ -6,6 +6,7 @@
 
 #include "BoxCatcher.h"
 #include "ExerciseWindow.h"
+#include "NumberPad.h"
 #include "WindowElements.h"
 
 #include <QPointingDevice>
@@ -25,6 +26,8 @@ public:
 
     ExerciseWindow& window() { return *window_; }
     const WindowElements& elements() const { return elements_; }
+    // The number pad, once the window is at a touch screen; else null.
+    NumberPad* pad() const;
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void type(const QString& text);

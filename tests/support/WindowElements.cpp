@@ -23,5 +23,4 @@ WindowElements::WindowElements(QWidget& window)
       startButton(named<QPushButton>(window, "BtStart")),
       stopButton(named<QPushButton>(window, "BtStop")),
       countField(named<QLineEdit>(window, "Edit2")),
-      levelChoice(named<RadioGroupBox>(window, "RadioGroup1")),
-      pad(named<NumberPad>(window, "NumberPad")) {}
+      levelChoice(named<RadioGroupBox>(window, "RadioGroup1")) {}

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "AnswerField.h"
-#include "NumberPad.h"
 #include "PictureBox.h"
 #include "RadioGroupBox.h"
 
@@ -31,5 +30,4 @@ struct WindowElements {
     QPushButton* stopButton;    // BtStop
     QLineEdit* countField;      // Edit2
     RadioGroupBox* levelChoice; // RadioGroup1
-    NumberPad* pad;             // at a touch screen only
 };

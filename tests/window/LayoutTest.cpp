@@ -77,7 +77,7 @@ private slots:
             QVERIFY2(element->isHidden() || window.rect().contains(element->geometry()),
                      qPrintable(element->objectName()));
         }
-        QCOMPARE(!d.elements().pad->isHidden(), pad == PadChoice::Always);
+        QCOMPARE(d.pad() != nullptr && !d.pad()->isHidden(), pad == PadChoice::Always);
         window.resize(900, 600);
         QCOMPARE(window.size(), QSize(900, 600));
     }

@@ -27,7 +27,8 @@ QPointingDevice* touchScreen() {
 }
 
 QPushButton* padKey(const WindowDriver& d, const QString& name) {
-    auto* key = d.elements().pad->findChild<QPushButton*>(name);
+    NumberPad* pad = d.pad();
+    auto* key = pad != nullptr ? pad->findChild<QPushButton*>(name) : nullptr;
     if (key == nullptr) {
         qFatal("the pad has no key %s", qPrintable(name));
     }
@@ -121,7 +122,7 @@ private slots:
         }
         const auto elements = [](WindowDriver& d) {
             QList<QWidget*> laidOut = d.window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-            laidOut.removeOne(d.elements().pad);
+            laidOut.removeOne(d.pad());
             return laidOut;
         };
         const QList<QWidget*> plain = elements(without);
@@ -135,7 +136,7 @@ private slots:
             }
             QCOMPARE(touch[i]->geometry(), expected);
         }
-        const QRect pad = with.elements().pad->geometry();
+        const QRect pad = with.pad()->geometry();
         QVERIFY(pad.left() >= 595 && with.window().rect().contains(pad));
     }
 
