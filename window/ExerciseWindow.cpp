@@ -321,7 +321,10 @@ void ExerciseWindow::enterTouchMode() {
         return;
     }
     touchMode_ = true;
-    delete std::exchange(touchWatch_, nullptr);
+    // Called from inside the watch's own filter: it goes once that returns.
+    if (touchWatch_ != nullptr) {
+        std::exchange(touchWatch_, nullptr)->deleteLater();
+    }
     // Start, Weiter and Stop grow downwards, where nothing stands below them
     // on any screen; their places and widths stay as laid out.
     for (EnterButton* button : {startButton_, stopButton_}) {

@@ -32,13 +32,29 @@ void PictureBox::clear() {
     update();
 }
 
-const QImage& PictureBox::sharp(qreal ratio) {
+QRect PictureBox::shownPart(QPoint placed) const {
+    return QRect(-placed, size()) & picture_.rect();
+}
+
+const QImage& PictureBox::sharp(qreal ratio, QRect part) {
     if (sharp_.isNull() || sharpRatio_ != ratio) {
-        if (fingerprint_.isEmpty()) {
-            fingerprint_ = PictureVariant::fingerprint(picture_);
-        }
-        sharp_ = SharpPicture::forRatio(picture_, fingerprint_, path_, ratio);
         sharpRatio_ = ratio;
+        if (part != picture_.rect()) {
+            // Larger than the box: only what is seen is scaled, so a large
+            // photograph never costs its whole size times the ratio squared.
+            // No source belongs to a part of a picture.
+            sharp_ = SharpPicture::smooth(picture_.copy(part), ratio);
+            return sharp_;
+        }
+        sharp_ = SharpPicture::forRatio(
+            picture_,
+            [this] {
+                if (fingerprint_.isEmpty()) {
+                    fingerprint_ = PictureVariant::fingerprint(picture_);
+                }
+                return fingerprint_;
+            },
+            path_, ratio);
     }
     return sharp_;
 }
@@ -50,15 +66,17 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Integer halves, as the box has always cut: an odd surplus loses its
     // extra pixel on the far side.
-    const int x = (width() - picture_.width()) / 2;
-    const int y = (height() - picture_.height()) / 2;
+    const QPoint placed((width() - picture_.width()) / 2, (height() - picture_.height()) / 2);
     const qreal ratio = devicePixelRatioF();
     if (ratio == 1) {
-        painter.drawImage(x, y, picture_);
+        painter.drawImage(placed, picture_);
         return;
     }
+    const QRect part = shownPart(placed);
+    const QPoint corner = placed + part.topLeft();
     // In the screen's own pixels, one to one: drawn through the window's
     // scale, a picture of a rounded size would be resampled once more.
     painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.drawImage(QPoint(qRound(x * ratio), qRound(y * ratio)), sharp(ratio));
+    painter.drawImage(QPoint(qRound(corner.x() * ratio), qRound(corner.y() * ratio)),
+                      sharp(ratio, part));
 }

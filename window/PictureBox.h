@@ -28,7 +28,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QImage& sharp(qreal ratio);
+    // The part of the picture the box shows, in the picture's pixels.
+    QRect shownPart(QPoint placed) const;
+    const QImage& sharp(qreal ratio, QRect part);
 
     QImage picture_;
     // Where the picture was read, for its sharper sources.

@@ -24,8 +24,12 @@ QCache<QString, QImage>& cache() {
     return shown;
 }
 
-QImage readSource(const QString& path, const QImage& picture, const QString& fingerprint,
-                  int scale) {
+// The source at `path` when it is a picture of `scale` times the size of
+// `picture` and carries its fingerprint. Size and fingerprint stand before
+// the pixels: a stale source is never decoded, and a source of another
+// size never costs the fingerprint.
+QImage readSource(const QString& path, const QImage& picture,
+                  const std::function<QString()>& fingerprint, int scale, QSize size) {
     QFile file;
     if (System::openRegularFile(path, file).outcome != System::Opening::Outcome::Opened) {
         return {};
@@ -38,17 +42,27 @@ QImage readSource(const QString& path, const QImage& picture, const QString& fin
     }
     QImageReader reader(&file, PictureVariant::kFormat);
     reader.setAutoTransform(false);
-    // Size and fingerprint stand before the pixels: a stale source is not decoded.
-    if (!PictureVariant::belongsTo(reader.size(),
-                                   reader.text(QString::fromLatin1(PictureVariant::kKey)),
-                                   picture.size(), fingerprint, scale)) {
+    if (reader.size() != picture.size() * scale) {
         return {};
+    }
+    const QString stamp = fingerprint();
+    const QString cacheKey =
+        QStringLiteral("%1|%2|%3x%4").arg(path, stamp).arg(size.width()).arg(size.height());
+    if (const QImage* known = cache().object(cacheKey)) {
+        return *known;
     }
     QImage source;
-    if (!reader.read(&source) || source.size() != picture.size() * scale) {
+    if (!PictureVariant::belongsTo(reader.size(),
+                                   reader.text(QString::fromLatin1(PictureVariant::kKey)),
+                                   picture.size(), stamp, scale) ||
+        !reader.read(&source) || source.size() != picture.size() * scale) {
         return {};
     }
-    return source;
+    QImage shown = source.size() == size
+                       ? source
+                       : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    cache().insert(cacheKey, new QImage(shown), static_cast<int>(shown.sizeInBytes() / 1024));
+    return shown;
 }
 
 // The scales worth trying, best first: those that cover the ratio from the
@@ -64,27 +78,20 @@ std::vector<int> scalesFor(qreal ratio) {
 }
 } // namespace
 
-QImage SharpPicture::forRatio(const QImage& picture, const QString& fingerprint,
+QImage SharpPicture::forRatio(const QImage& picture, const std::function<QString()>& fingerprint,
                               const QString& path, qreal ratio) {
     const QSize size(qRound(picture.width() * ratio), qRound(picture.height() * ratio));
     for (const int scale : scalesFor(ratio)) {
-        const QString sourcePath = PictureVariant::path(path, scale);
-        const QString key = QStringLiteral("%1|%2|%3x%4")
-                                .arg(sourcePath, fingerprint)
-                                .arg(size.width())
-                                .arg(size.height());
-        if (const QImage* known = cache().object(key)) {
-            return *known;
+        QImage shown =
+            readSource(PictureVariant::path(path, scale), picture, fingerprint, scale, size);
+        if (!shown.isNull()) {
+            return shown;
         }
-        const QImage source = readSource(sourcePath, picture, fingerprint, scale);
-        if (source.isNull()) {
-            continue;
-        }
-        QImage shown = source.size() == size
-                           ? source
-                           : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        cache().insert(key, new QImage(shown), static_cast<int>(shown.sizeInBytes() / 1024));
-        return shown;
     }
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return smooth(picture, ratio);
+}
+
+QImage SharpPicture::smooth(const QImage& picture, qreal ratio) {
+    return picture.scaled(QSize(qRound(picture.width() * ratio), qRound(picture.height() * ratio)),
+                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -227,11 +227,24 @@ private slots:
         QCOMPARE(shownPicture(d), smooth(teachers, QSize(600, 290)));
     }
 
-    // A smaller picture of a teacher's stands in the middle of the box at
-    // every ratio, where it stands at ratio 1.
-    void aSmallerPictureIsCentred() {
+    // A teacher's picture of another size stands where it stands at ratio
+    // 1: a smaller one in the middle of the box, a larger one cut equally on
+    // opposite sides, of which only the part seen is scaled.
+    void aPictureOfAnotherSizeStandsWhereItStands_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("seen");    // the part of the picture in the box
+        QTest::addColumn<QPoint>("placed"); // where that part lands, at ratio 2
+        QTest::newRow("100 x 45") << QSize(100, 45) << QRect(0, 0, 100, 45) << QPoint(200, 100);
+        QTest::newRow("500 x 300") << QSize(500, 300) << QRect(100, 77, 300, 145) << QPoint(0, 0);
+        QTest::newRow("a wide photograph")
+            << QSize(4000, 100) << QRect(1850, 0, 300, 100) << QPoint(0, 44);
+    }
+    void aPictureOfAnotherSizeStandsWhereItStands() {
+        QFETCH(QSize, size);
+        QFETCH(QRect, seen);
+        QFETCH(QPoint, placed);
         InFolder folder;
-        const QImage picture = numberedImage(100, 45);
+        const QImage picture = numberedImage(size.width(), size.height());
         folder.writeImage(QStringLiteral("07.bmp"), picture, "BMP");
         WindowDriver d;
         d.boxes.take();
@@ -239,7 +252,7 @@ private slots:
         startLevelSeven(d);
         QImage expected(QSize(600, 290), QImage::Format_RGB32);
         expected.fill(d.window().palette().color(QPalette::Window));
-        QPainter(&expected).drawImage(QPoint(200, 100), smooth(picture, QSize(200, 90)));
+        QPainter(&expected).drawImage(placed, smooth(picture.copy(seen), seen.size() * 2));
         QCOMPARE(shownPicture(d), expected);
     }
 
