@@ -39,3 +39,13 @@ QByteArray encoded(const QImage& image, const char* format) {
     image.save(&buffer, format);
     return bytes;
 }
+
+QImage numberedImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 64 + (y / 256) * 16));
+        }
+    }
+    return image;
+}

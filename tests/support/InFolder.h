@@ -30,3 +30,6 @@ private:
 
 // `image` as a file of `format` holds it.
 QByteArray encoded(const QImage& image, const char* format);
+
+// A picture of which every pixel tells where it came from.
+QImage numberedImage(int width, int height);

@@ -86,6 +86,11 @@ void WindowDriver::chooseLevel(int index) {
     boxes.settle();
 }
 
+void WindowDriver::start(int level) {
+    chooseLevel(level);
+    click(elements_.startButton);
+}
+
 int WindowDriver::shownSum() const {
     bool ok1 = false;
     bool ok2 = false;

@@ -38,6 +38,8 @@ public:
     void drop(QWidget* widget, const QString& text, QPoint at);
     // Clicks the level's round button, as a child picks a level.
     void chooseLevel(int index);
+    // Picks the level and clicks Start.
+    void start(int level);
 
     // The sum of the task on screen, read from the large digits.
     int shownSum() const;

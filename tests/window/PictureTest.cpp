@@ -30,17 +30,6 @@ QString cannotOpen(const QString& folder, const QString& name) {
         .arg(folder, name, QString::fromLocal8Bit(std::strerror(ENOENT)));
 }
 
-// Every pixel tells where it came from.
-QImage numberedImage(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 64 + (y / 256) * 16));
-        }
-    }
-    return image;
-}
-
 void putLittleEndian(QByteArray& bytes, int at, quint32 value) {
     for (int i = 0; i < 4; ++i) {
         bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
@@ -90,11 +79,6 @@ QByteArray bitmap(const QImage& image, int bits, bool topDown, Fields fields) {
         }
     }
     return bytes;
-}
-
-void startLevelSeven(WindowDriver& d) {
-    d.chooseLevel(2);
-    d.click(d.elements().startButton);
 }
 
 } // namespace
@@ -190,7 +174,7 @@ private slots:
         WindowDriver d;
         QCOMPARE(d.elements().picture->picture().size(), QSize(400, 220));
         const long before = ProcessMemory::residentKiB();
-        startLevelSeven(d);
+        d.start(2);
         const QString expected =
             reason.isEmpty()
                 ? QStringLiteral("Bitmap ist ungültig")
@@ -229,7 +213,7 @@ private slots:
         QVERIFY(inotify_add_watch(watch, fifo.constData(), IN_OPEN) >= 0);
         WindowDriver d;
         d.boxes.take();
-        startLevelSeven(d);
+        d.start(2);
         QCOMPARE(d.boxes.take(), QStringList{QStringLiteral("Bitmap ist ungültig")});
         char events[4096];
         QCOMPARE(read(watch, events, sizeof events), ssize_t(-1));
@@ -258,7 +242,7 @@ private slots:
         QVERIFY(QFile::link(QStringLiteral("bild7.bmp"), QStringLiteral("bilder/07.bmp")));
         WindowDriver d;
         d.boxes.take();
-        startLevelSeven(d);
+        d.start(2);
         QCOMPARE(d.boxes.take(), QStringList());
         QCOMPARE(d.elements().picture->picture().size(), QSize(300, 145));
     }
@@ -282,8 +266,7 @@ private slots:
         auto random = std::make_unique<ScriptedRandom>();
         random->script.assign(draws.begin(), draws.end());
         WindowDriver d(std::move(random));
-        d.chooseLevel(level);
-        d.click(d.elements().startButton);
+        d.start(level);
         QCOMPARE(d.boxes.take(), QStringList());
         QCOMPARE(d.elements().firstAddend->text(), QString::number(first));
         const QImage expected(QStringLiteral("bilder/%1.bmp").arg(first, 2, 10, QLatin1Char('0')));
@@ -342,7 +325,7 @@ private slots:
         QFile::setPermissions(QStringLiteral("bilder/07.bmp"), QFileDevice::WriteOwner);
         WindowDriver d;
         d.boxes.take();
-        startLevelSeven(d);
+        d.start(2);
         QCOMPARE(
             d.boxes.take(),
             QStringList{QStringLiteral("Datei %1/bilder/07.bmp kann nicht geöffnet werden. %2")
@@ -373,7 +356,7 @@ private slots:
         folder.write("07.bmp", bitmap(picture, bits, topDown, Fields(fields)));
         WindowDriver d;
         d.boxes.take();
-        startLevelSeven(d);
+        d.start(2);
         QCOMPARE(d.boxes.take(), QStringList());
         QCOMPARE(d.elements().picture->picture().convertToFormat(QImage::Format_RGB32), picture);
     }
@@ -396,7 +379,7 @@ private slots:
         folder.writeImage("07.bmp", picture, "BMP");
         WindowDriver d;
         d.boxes.take();
-        startLevelSeven(d);
+        d.start(2);
         QCOMPARE(d.boxes.take(), QStringList());
         const QImage shown =
             d.elements().picture->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -40,8 +40,7 @@ void save(QWidget& window, const QDir& dir, const char* name) {
 // The task screen with the number pad, as at a touch screen.
 int padScreen(const QDir& dir, const char* name) {
     WindowDriver d(std::make_unique<SevenPlusFive>(), PadChoice::Always);
-    d.chooseLevel(2);
-    d.click(d.elements().startButton);
+    d.start(2);
     d.answerRight();
     d.answerRight();
     save(d.window(), dir, name);
@@ -62,8 +61,7 @@ int main(int argc, char* argv[]) {
     ExerciseWindow& window = d.window();
     const WindowElements& e = d.elements();
     save(window, dir, "start");
-    d.chooseLevel(2);
-    d.click(e.startButton);
+    d.start(2);
     d.answerRight();
     d.answerRight();
     save(window, dir, "aufgabe");

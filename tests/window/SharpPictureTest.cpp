@@ -81,22 +81,6 @@ void writeShipped(const InFolder& folder, const QString& name) {
     }
 }
 
-// Every pixel tells where it came from.
-QImage numberedImage(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            image.setPixel(x, y, qRgb(x % 256, (3 * y) % 256, (x * y) % 256));
-        }
-    }
-    return image;
-}
-
-void startLevelSeven(WindowDriver& d) {
-    d.chooseLevel(2);
-    d.click(d.elements().startButton);
-}
-
 } // namespace
 
 class SharpPictureTest : public QObject {
@@ -135,7 +119,7 @@ private slots:
         for (const qreal ratio : {2.0, 1.5, 1.0, 2.0}) {
             check(QStringLiteral("bild_start.bmp"), ratio);
         }
-        startLevelSeven(d);
+        d.start(2);
         for (const qreal ratio : {1.0, 1.5, 2.0}) {
             check(QStringLiteral("07.bmp"), ratio);
         }
@@ -146,40 +130,32 @@ private slots:
     // source that does not belong to it is passed over without a word.
     void aSourceIsUsedOnlyForItsOwnPicture_data() {
         QTest::addColumn<QString>("change");
-        QTest::addColumn<QString>("seen"); // "own 1x" or "3x"
-        QTest::newRow("a teacher's picture beside the old sources") << "teacher"
-                                                                    << "own 1x";
-        QTest::newRow("a source of another picture") << "other"
-                                                     << "own 1x";
-        QTest::newRow("a source of the wrong size") << "wrong size"
-                                                    << "own 1x";
-        QTest::newRow("a wrong 2x, a good 3x") << "wrong size, 3x kept"
-                                               << "3x";
-        QTest::newRow("a source that is no picture") << "garbage"
-                                                     << "own 1x";
-        QTest::newRow("a FIFO as source") << "fifo"
-                                          << "own 1x";
-        QTest::newRow("a folder as source") << "folder"
-                                            << "own 1x";
-        QTest::newRow("only the bitmap") << "none"
-                                         << "own 1x";
+        QTest::addColumn<bool>("thrice"); // seen from the 3x source, else from its own 1x
+        QTest::newRow("a teacher's picture beside the old sources") << "teacher" << false;
+        QTest::newRow("a source of another picture") << "other" << false;
+        QTest::newRow("a source of the wrong size") << "wrong size" << false;
+        QTest::newRow("a wrong 2x, a good 3x") << "wrong size, 3x kept" << true;
+        QTest::newRow("a source that is no picture") << "garbage" << false;
+        QTest::newRow("a FIFO as source") << "fifo" << false;
+        QTest::newRow("a folder as source") << "folder" << false;
+        QTest::newRow("only the bitmap") << "none" << false;
     }
     void aSourceIsUsedOnlyForItsOwnPicture() {
         QFETCH(QString, change);
-        QFETCH(QString, seen);
+        QFETCH(bool, thrice);
         InFolder folder;
         const QString name = QStringLiteral("07.bmp");
         writeShipped(folder, name);
         QImage own = PictureSet::draw(name, 1);
         const QString twice = QStringLiteral("bilder/07@2x.png");
-        const QString thrice = QStringLiteral("bilder/07@3x.png");
+        const QString threeTimes = QStringLiteral("bilder/07@3x.png");
         if (change == "teacher") {
             own = numberedImage(300, 145);
             folder.writeImage(name, own, "BMP");
         } else {
             QVERIFY(QFile::remove(twice));
             if (!change.contains("3x kept")) {
-                QVERIFY(QFile::remove(thrice));
+                QVERIFY(QFile::remove(threeTimes));
             }
             if (change == "other") {
                 QImage source = PictureSet::draw(QStringLiteral("06.bmp"), 2);
@@ -200,10 +176,9 @@ private slots:
         WindowDriver d;
         d.boxes.take();
         QVERIFY(moveTo(d, 2));
-        startLevelSeven(d);
+        d.start(2);
         QCOMPARE(d.boxes.take(), QStringList());
-        const QImage expected = seen == "3x" ? smooth(PictureSet::draw(name, 3), QSize(600, 290))
-                                             : smooth(own, QSize(600, 290));
+        const QImage expected = smooth(thrice ? PictureSet::draw(name, 3) : own, QSize(600, 290));
         QCOMPARE(shownPicture(d), expected);
     }
 
@@ -216,13 +191,13 @@ private slots:
         WindowDriver d;
         d.boxes.take();
         QVERIFY(moveTo(d, 2));
-        startLevelSeven(d);
+        d.start(2);
         QCOMPARE(shownPicture(d), PictureSet::draw(name, 2).convertToFormat(QImage::Format_RGB32));
         const QImage teachers = numberedImage(300, 145);
         folder.writeImage(name, teachers, "BMP");
         d.click(d.elements().stopButton);
         d.boxes.take(); // the folder has no start picture
-        startLevelSeven(d);
+        d.start(2);
         QCOMPARE(d.boxes.take(), QStringList());
         QCOMPARE(shownPicture(d), smooth(teachers, QSize(600, 290)));
     }
@@ -249,7 +224,7 @@ private slots:
         WindowDriver d;
         d.boxes.take();
         QVERIFY(moveTo(d, 2));
-        startLevelSeven(d);
+        d.start(2);
         QImage expected(QSize(600, 290), QImage::Format_RGB32);
         expected.fill(d.window().palette().color(QPalette::Window));
         QPainter(&expected).drawImage(placed, smooth(picture.copy(seen), seen.size() * 2));
@@ -278,7 +253,7 @@ private slots:
         WindowDriver d;
         d.boxes.take();
         QVERIFY(moveTo(d, ratio));
-        startLevelSeven(d);
+        d.start(2);
         const QString expected =
             missing ? QStringLiteral("Datei %1/bilder/07.bmp kann nicht geöffnet werden. %2")
                           .arg(folder.path(), QString::fromLocal8Bit(std::strerror(ENOENT)))

@@ -37,8 +37,7 @@ private slots:
     void stopOnARewardReturnsToTheStartAndCountsFromZero() {
         WindowDriver d;
         const WindowElements& e = d.elements();
-        d.chooseLevel(7);
-        d.click(e.startButton);
+        d.start(7);
         for (int n = 0; n < 5; ++n) {
             d.answerRight();
         }
