@@ -2,43 +2,22 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The pictures on screens of a higher device pixel ratio. The test's
-// platform has three screens side by side (screens.json in the build
-// folder): ratio 1, 1.5 and 2.
+// The pictures on screens of a higher device pixel ratio, on three screens
+// of ratio 1, 1.5 and 2.
 #include "WindowDriver.h"
 
 #include "InFolder.h"
 #include "PictureSet.h"
 #include "PictureVariant.h"
+#include "ThreeScreens.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QTest>
-#include <QWindow>
 
 #include <sys/stat.h>
 
 namespace {
-
-QScreen* screenOf(qreal ratio) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->devicePixelRatio() == ratio) {
-            return screen;
-        }
-    }
-    qFatal("no screen of ratio %g: run with QT_QPA_PLATFORM=offscreen:configfile=screens.json",
-           ratio);
-}
-
-// Moves the window onto the screen of `ratio`, as a teacher drags it there.
-bool moveTo(WindowDriver& d, qreal ratio) {
-    QScreen* screen = screenOf(ratio);
-    QWidget& window = d.window();
-    window.windowHandle()->setScreen(screen);
-    window.move(screen->geometry().topLeft() + QPoint(40, 40));
-    return QTest::qWaitFor([&] { return window.devicePixelRatioF() == ratio; });
-}
 
 // The picture box in the screen's own pixels.
 QImage shownPicture(const WindowDriver& d) {
@@ -94,7 +73,8 @@ private slots:
         WindowDriver d;
         QCOMPARE(d.boxes.take(), QStringList());
         const auto check = [&d](const QString& name, qreal ratio) {
-            QVERIFY2(moveTo(d, ratio), "the window did not reach the screen");
+            QVERIFY2(ThreeScreens::moveTo(d.window(), ratio),
+                     "the window did not reach the screen");
             const QImage shown = shownPicture(d);
             const QImage drawn = PictureSet::draw(name, ratio);
             QCOMPARE(shown.size(), drawn.size());
@@ -175,7 +155,7 @@ private slots:
         }
         WindowDriver d;
         d.boxes.take();
-        QVERIFY(moveTo(d, 2));
+        QVERIFY(ThreeScreens::moveTo(d.window(), 2));
         d.start(2);
         QCOMPARE(d.boxes.take(), QStringList());
         const QImage expected = smooth(thrice ? PictureSet::draw(name, 3) : own, QSize(600, 290));
@@ -190,7 +170,7 @@ private slots:
         writeShipped(folder, name);
         WindowDriver d;
         d.boxes.take();
-        QVERIFY(moveTo(d, 2));
+        QVERIFY(ThreeScreens::moveTo(d.window(), 2));
         d.start(2);
         QCOMPARE(shownPicture(d), PictureSet::draw(name, 2).convertToFormat(QImage::Format_RGB32));
         const QImage teachers = numberedImage(300, 145);
@@ -223,7 +203,7 @@ private slots:
         folder.writeImage(QStringLiteral("07.bmp"), picture, "BMP");
         WindowDriver d;
         d.boxes.take();
-        QVERIFY(moveTo(d, 2));
+        QVERIFY(ThreeScreens::moveTo(d.window(), 2));
         d.start(2);
         QImage expected(QSize(600, 290), QImage::Format_RGB32);
         expected.fill(d.window().palette().color(QPalette::Window));
@@ -252,7 +232,7 @@ private slots:
         }
         WindowDriver d;
         d.boxes.take();
-        QVERIFY(moveTo(d, ratio));
+        QVERIFY(ThreeScreens::moveTo(d.window(), ratio));
         d.start(2);
         const QString expected =
             missing ? QStringLiteral("Datei %1/bilder/07.bmp kann nicht geöffnet werden. %2")
@@ -263,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SharpPictureTest)
+THREE_SCREENS_TEST_MAIN(SharpPictureTest)
 #include "SharpPictureTest.moc"

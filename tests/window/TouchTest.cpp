@@ -3,16 +3,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window at a touch screen: the number pad, the larger targets, and
-// when they come. Runs on the platform of three screens (screens.json).
+// when they come, on three screens of ratio 1, 1.5 and 2.
 // A registered touch screen stays for the rest of the process, so the
 // tests that must not see one come first.
 #include "WindowDriver.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "ThreeScreens.h"
+
+#include <QApplication>
 #include <QStyleHints>
 #include <QTest>
-#include <QWindow>
 
 namespace {
 
@@ -49,17 +49,6 @@ protected:
         return false;
     }
 };
-
-bool moveTo(WindowDriver& d, qreal ratio) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->devicePixelRatio() == ratio) {
-            d.window().windowHandle()->setScreen(screen);
-            d.window().move(screen->geometry().topLeft() + QPoint(40, 40));
-            return QTest::qWaitFor([&] { return d.window().devicePixelRatioF() == ratio; });
-        }
-    }
-    return false;
-}
 
 } // namespace
 
@@ -232,7 +221,7 @@ private slots:
         KeyCounter keyboard;
         WindowDriver d;
         d.touchExpected = true;
-        QVERIFY(moveTo(d, ratio));
+        QVERIFY(ThreeScreens::moveTo(d.window(), ratio));
         const WindowElements& e = d.elements();
         QList<QSize> tapped;
         const auto tap = [&](QWidget* target) {
@@ -272,5 +261,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TouchTest)
+THREE_SCREENS_TEST_MAIN(TouchTest)
 #include "TouchTest.moc"
