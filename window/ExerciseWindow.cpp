@@ -317,10 +317,9 @@ void ExerciseWindow::showOnly(std::initializer_list<QWidget*> shown) {
 }
 
 void ExerciseWindow::enterTouchMode() {
-    if (touchMode_) {
+    if (pad_ != nullptr) {
         return;
     }
-    touchMode_ = true;
     // Called from inside the watch's own filter: it goes once that returns.
     if (touchWatch_ != nullptr) {
         std::exchange(touchWatch_, nullptr)->deleteLater();

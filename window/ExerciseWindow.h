@@ -96,9 +96,9 @@ private:
     EnterButton* stopButton_;    // BtStop
     QLineEdit* countField_;      // Edit2
     RadioGroupBox* levelChoice_; // RadioGroup1
+    // Made with touch mode, and only then.
     NumberPad* pad_ = nullptr;
     TouchWatch* touchWatch_ = nullptr;
-    bool touchMode_ = false;
 
     PicturePaths::QuantityTable quantityPictures_;
     std::unique_ptr<RandomSource> random_;

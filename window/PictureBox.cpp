@@ -37,8 +37,9 @@ QRect PictureBox::shownPart(QPoint placed) const {
 }
 
 const QImage& PictureBox::sharp(qreal ratio, QRect part) {
-    if (sharp_.isNull() || sharpRatio_ != ratio) {
+    if (sharp_.isNull() || sharpRatio_ != ratio || sharpPart_ != part) {
         sharpRatio_ = ratio;
+        sharpPart_ = part;
         if (part != picture_.rect()) {
             // Larger than the box: only what is seen is scaled, so a large
             // photograph never costs its whole size times the ratio squared.

@@ -37,6 +37,8 @@ private:
     QString path_;
     // Found when a sharper screen first needs it, then kept with the picture.
     QString fingerprint_;
+    // What the sharp picture was made for.
     QImage sharp_;
     qreal sharpRatio_ = 0;
+    QRect sharpPart_;
 };

@@ -32,9 +32,3 @@ QString PictureVariant::fingerprint(const QImage& picture) {
 void PictureVariant::stamp(QImage& variant, const QImage& picture) {
     variant.setText(QString::fromLatin1(kKey), fingerprint(picture));
 }
-
-bool PictureVariant::belongsTo(QSize size, const QString& stampText, QSize pictureSize,
-                               const QString& pictureFingerprint, int scale) {
-    return size == pictureSize * scale && !pictureFingerprint.isEmpty() &&
-           stampText == pictureFingerprint;
-}

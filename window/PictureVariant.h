@@ -30,9 +30,4 @@ QString fingerprint(const QImage& picture);
 // Marks `variant` as drawn with `picture`.
 void stamp(QImage& variant, const QImage& picture);
 
-// Whether a source of `size` carrying `stampText` was drawn with the
-// picture of `fingerprint` at `scale` times its size.
-bool belongsTo(QSize size, const QString& stampText, QSize pictureSize,
-               const QString& pictureFingerprint, int scale);
-
 } // namespace PictureVariant

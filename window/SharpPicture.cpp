@@ -52,10 +52,7 @@ QImage readSource(const QString& path, const QImage& picture,
         return *known;
     }
     QImage source;
-    if (!PictureVariant::belongsTo(reader.size(),
-                                   reader.text(QString::fromLatin1(PictureVariant::kKey)),
-                                   picture.size(), stamp, scale) ||
-        !reader.read(&source) || source.size() != picture.size() * scale) {
+    if (reader.text(QString::fromLatin1(PictureVariant::kKey)) != stamp || !reader.read(&source)) {
         return {};
     }
     QImage shown = source.size() == size
