@@ -4,6 +4,8 @@
 
 #include "FatalMessages.h"
 
+#include "System.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,9 +28,7 @@ QString environment(const char* name) {
 }
 
 [[noreturn]] void end(const QString& message) {
-    std::fputs(message.toLocal8Bit().constData(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
+    System::reportFatal(message);
     std::_Exit(FatalMessages::kExitCode);
 }
 

@@ -15,8 +15,13 @@ void GermanTexts::install() {
         return;
     }
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QString name = QStringLiteral("qtbase");
+    const QString separator = QStringLiteral("_");
+    // A build for a system without Qt's texts carries them inside (Windows).
+    if (translator->load(german, name, separator, QStringLiteral(":/translations")) ||
+        translator->load(german, name, separator,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
     }
     installed = translator;

@@ -10,7 +10,7 @@ class QFile;
 
 // Everything the program asks of the operating system beyond what Qt gives
 // alike on every platform. Each platform brings its own side of this
-// interface (posix/ for Linux and its kin); the rest of the program never
+// interface (posix/ for Linux and its kin, windows/ for Windows); the rest of the program never
 // names a descriptor, a signal or a system call.
 namespace System {
 
@@ -44,5 +44,10 @@ Opening openRegularFile(const QString& path, QFile& file);
 // The absolute name of the current folder, also of one deleted while the
 // program runs in it; empty when the system knows none.
 QString currentFolder();
+
+// Tells the user why the program cannot start or go on, just before it
+// ends: on standard error, and where no one sees that (a program started
+// from Windows' menu), also in a box of its own.
+void reportFatal(const QString& message);
 
 } // namespace System

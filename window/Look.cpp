@@ -5,12 +5,31 @@
 #include "Look.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QHash>
 #include <QStyle>
 #include <QStyleFactory>
 
+namespace {
+// A build for a system without the fonts the window is laid out with
+// carries them inside (the Windows build); then they are used even where
+// the system has a font of the laid-out name, so text measures the same.
+bool carriesFonts() {
+    static const bool carried = [] {
+        const QDir folder(QStringLiteral(":/fonts"));
+        bool any = false;
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            any = QFontDatabase::addApplicationFont(folder.filePath(name)) >= 0 || any;
+        }
+        return any;
+    }();
+    return carried;
+}
+} // namespace
+
 void Look::apply() {
+    carriesFonts();
     QFont::insertSubstitutions(kSans, {"DejaVu Sans", "Liberation Sans", "Arial"});
     QFont::insertSubstitutions(kDigits, {"Andika", "DejaVu Sans"});
     const QString style = QStringLiteral("Fusion");
@@ -27,7 +46,7 @@ QFont Look::font(const char* family, int pixelSize, bool bold) {
     auto found = resolved.find(name);
     if (found == resolved.end()) {
         QString use = name;
-        if (!QFontDatabase::hasFamily(name)) {
+        if (carriesFonts() || !QFontDatabase::hasFamily(name)) {
             for (const QString& standIn : QFont::substitutes(name)) {
                 if (QFontDatabase::hasFamily(standIn)) {
                     use = standIn;

@@ -14,7 +14,9 @@
 
 QString PictureLoader::fullPath(const QString& path) {
     const QString folder = System::currentFolder();
-    return QDir::cleanPath(folder.isEmpty() ? path : QDir(folder).filePath(path));
+    // As the system writes paths: on Windows with backslashes.
+    return QDir::toNativeSeparators(
+        QDir::cleanPath(folder.isEmpty() ? path : QDir(folder).filePath(path)));
 }
 
 QImage PictureLoader::load(const QString& path) {

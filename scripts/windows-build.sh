@@ -1,0 +1,213 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The program for 64-bit Windows, built on Debian from Debian's packages only:
+# in a minimal trixie root of its own (build-windows/root, made with
+# debootstrap from the mirror this machine uses and kept for the next run),
+# Qt's base module from Debian's source package at the version pinned below
+# is cross-built once, statically, with MinGW-w64, and kept in the root;
+# the painters are built for this machine and draw the same pictures; then
+# the program is cross-built against that Qt. Results in build-windows/:
+#   addition10-VERSION-windows.zip    the portable folder
+#   addition10-VERSION-setup.exe      the installer (NSIS)
+# Run as root. Usage: windows-build.sh
+set -euo pipefail
+
+# Qt's source: Debian trixie's qt6-base, whose host tools (moc, rcc, ...)
+# the root installs at the same version.
+QT_DEB_VERSION=6.8.2+dfsg-9+deb13u2
+QT_PREFIX=/opt/qt6-windows
+# What the root needs; a change of this list installs it again.
+ROOT_PACKAGES=(build-essential cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix
+    "qt6-base-dev=$QT_DEB_VERSION" "qt6-base-dev-tools=$QT_DEB_VERSION" qt6-svg-dev
+    qt6-translations-l10n libwine-dev nsis wine wine64 xvfb xauth xdotool openbox
+    imagemagick icoutils zip unzip fonts-dejavu-core fonts-sil-andika xz-utils
+    ca-certificates procps)
+
+in_root() {
+    local src=/src/addition10 out=/out work=/work
+    local version
+    version=$(sed -n 's/^project(Addition10 VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
+    mkdir -p "$work" "$out"
+    build_qt
+    echo "== the painters, for this machine"
+    cmake -S "$src" -B "$work/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        >"$work/host.log" 2>&1 || { tail -n 30 "$work/host.log"; return 1; }
+    cmake --build "$work/host" --target picture_painter icon_painter >>"$work/host.log" 2>&1 ||
+        { tail -n 30 "$work/host.log"; return 1; }
+    echo "== the program, for Windows"
+    rm -rf "$work/win"
+    "$QT_PREFIX/bin/qt-cmake" -S "$src" -B "$work/win" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_TESTING=OFF -DADDITION_HOST_TOOLS="$work/host/AdditionHostTools.cmake" \
+        >"$work/win.log" 2>&1 || { tail -n 30 "$work/win.log"; return 1; }
+    cmake --build "$work/win" >>"$work/win.log" 2>&1 || { tail -n 40 "$work/win.log"; return 1; }
+    echo "== the portable folder and the installer"
+    assemble "$src" "$work" "$out" "$version"
+}
+
+# assemble SOURCE WORK OUT VERSION: the portable folder, zipped, and the
+# installer that installs the same folder.
+assemble() {
+    local src=$1 work=$2 out=$3 version=$4
+    local folder=$work/Addition10 licences=$work/Addition10/Lizenzen
+    rm -rf "$folder"
+    mkdir -p "$folder/bilder" "$licences/Qt" "$folder/Quelltext"
+    x86_64-w64-mingw32-strip -o "$folder/addition10.exe" "$work/win/addition10.exe"
+    cp "$work"/win/bilder/*.bmp "$work"/win/bilder/*@[23]x.png "$folder/bilder/"
+    cp "$src/LICENSES/GPL-3.0-or-later.txt" "$licences/"
+    # Qt's licence and those of the parts it carries, as its source has them.
+    find /work/qt/source/LICENSES -name '*.txt' ! -name 'LicenseRef-Qt-Commercial.txt' \
+        -exec cp {} "$licences/Qt/" \;
+    cp /usr/share/common-licenses/LGPL-2.1 "$licences/Wine-LGPL-2.1.txt"
+    cp /usr/share/doc/fonts-dejavu-core/copyright "$licences/DejaVu.txt"
+    cp /usr/share/doc/fonts-sil-andika/copyright "$licences/Andika.txt"
+    cp /usr/share/doc/mingw-w64-common/copyright "$licences/MinGW-w64.txt"
+    cp /usr/share/doc/gcc-mingw-w64-base/copyright "$licences/GCC-Laufzeit.txt"
+    tar -C "$(dirname "$src")" --sort=name --owner=0 --group=0 -cJf \
+        "$folder/Quelltext/addition10-$version.tar.xz" "$(basename "$src")"
+    # Windows' editor wants CR LF.
+    sed -e "s/@VERSION@/$version/g" -e "s/@QT_VERSION@/${QT_DEB_VERSION%%+*}/g" \
+        -e "s/@QT_DEB_VERSION@/$QT_DEB_VERSION/g" \
+        -e "s/@QT_DEB_VERSION_URL@/${QT_DEB_VERSION//+/%2B}/g" -e 's/$/\r/' \
+        "$src/dist/windows/LIESMICH.txt" >"$folder/LIESMICH.txt"
+    rm -f "$out/addition10-$version-windows.zip"
+    (cd "$work" && zip -q -r -X "$out/addition10-$version-windows.zip" Addition10)
+    # The uninstaller removes exactly what was installed, deepest first.
+    local list=$work/uninstall.nsh entry
+    : >"$list"
+    while IFS= read -r entry; do
+        entry=${entry#./}
+        if [ -d "$folder/$entry" ]; then
+            printf 'RMDir "$INSTDIR\\%s"\n' "${entry//\//\\}" >>"$list"
+        else
+            printf 'Delete "$INSTDIR\\%s"\n' "${entry//\//\\}" >>"$list"
+        fi
+    done < <(cd "$folder" && find . -mindepth 1 -depth)
+    makensis -INPUTCHARSET UTF8 -V2 -DVERSION="$version" -DFOLDER="$folder" \
+        -DUNINSTALL_LIST="$list" -DICON="$work/win/dist/windows/addition10.ico" \
+        -DOUTFILE="$out/addition10-$version-setup.exe" "$src/dist/windows/installer.nsi" \
+        >"$work/nsis.log" 2>&1 || { tail -n 30 "$work/nsis.log"; return 1; }
+}
+
+# Qt, once: from Debian's source with Debian's patches, and the two Wintab
+# headers Debian's source leaves out (their licence forbids changes) taken
+# from Wine's own free ones, so Qt keeps its support for tablets.
+build_qt() {
+    local stamp=$QT_PREFIX/built-$QT_DEB_VERSION
+    [ -e "$stamp" ] && return 0
+    echo "== Qt $QT_DEB_VERSION for Windows (once; about an hour; log: build-windows/root/work/qt-build.log)"
+    rm -rf /work/qt "$QT_PREFIX"
+    mkdir -p /work/qt
+    qt_steps >/work/qt-build.log 2>&1 || { tail -n 40 /work/qt-build.log; return 1; }
+    touch "$stamp"
+}
+
+# In a subshell of its own, as it changes the folder.
+qt_steps() (
+    cd /work/qt
+    apt-get source -qq -o APT::Sandbox::User=root --download-only "qt6-base=$QT_DEB_VERSION" &&
+        dpkg-source -x qt6-base_*.dsc source || return 1
+    local wintab=source/src/3rdparty/wintab
+    mkdir -p "$wintab"
+    cp /usr/include/wine/wine/windows/wintab.h /usr/include/wine/wine/windows/pktdef.h "$wintab/"
+    local wine
+    wine=$(dpkg-query -W -f '${Version}' libwine-dev)
+    # Qt's bill of materials names every third-party part it builds in.
+    cat >"$wintab/qt_attribution.json" <<JSON || return 1
+{
+    "Id": "wintab",
+    "Name": "Wintab API headers (Wine)",
+    "QDocModule": "qtgui",
+    "QtUsage": "Used in the Qt platform plugin for Windows for tablet input.",
+    "Files": "wintab.h pktdef.h",
+    "Description": "The Wintab interface's declarations, as written by the Wine project.",
+    "Homepage": "https://www.winehq.org/",
+    "Version": "$wine",
+    "License": "GNU Lesser General Public License v2.1 or later",
+    "LicenseId": "LGPL-2.1-or-later",
+    "Copyright": "Copyright (C) 1991-1998 by LCS/Telegraphics; Copyright (C) 2002 Patrik Stridvall"
+}
+JSON
+    # Only what the program needs: widgets on Windows' own platform
+    # plugin, drawn without OpenGL; no network, database, printing or
+    # D-Bus. The C++ runtime is linked in, so the program stands alone.
+    cmake -S source -B build -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE=/src/addition10/dist/windows/mingw-w64.cmake \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_SHARED_LIBS=OFF -DFEATURE_static_runtime=ON \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
+        -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_testlib=OFF \
+        -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+        -DFEATURE_ico=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
+        -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
+        -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF &&
+        cmake --build build --parallel "$(nproc)" &&
+        cmake --install build
+)
+
+if [ "${1:-}" = --in-root ]; then
+    in_root
+    exit
+fi
+
+cd "$(dirname "$0")/.."
+export DEBIAN_FRONTEND=noninteractive
+command -v debootstrap >/dev/null || { apt-get update -qq && apt-get install -y -qq debootstrap; }
+mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Identifier: Packages' 2>/dev/null |
+    grep -m 1 -E '/debian/?$' || true)
+mirror=${mirror:-http://deb.debian.org/debian}
+base=$(pwd)/build-windows
+root=$base/root
+mkdir -p "$base"
+
+umount_all() {
+    local m
+    for m in dev/shm dev/pts proc; do
+        mountpoint -q "$root/$m" 2>/dev/null && umount -l "$root/$m"
+    done
+    return 0
+}
+umount_all
+trap umount_all EXIT
+
+if [ ! -e "$root/.made" ]; then
+    echo "== a fresh trixie root (build-windows/root)"
+    grep -q " $root/" /proc/mounts && { echo "still mounted in $root" >&2; exit 1; }
+    rm -rf "$root"
+    debootstrap --variant=minbase trixie "$root" "$mirror" >"$base/debootstrap.log" 2>&1 ||
+        { tail -n 20 "$base/debootstrap.log"; exit 1; }
+    printf 'deb %s trixie main\ndeb-src %s trixie main\n' "$mirror" "$mirror" \
+        >"$root/etc/apt/sources.list"
+    echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99addition10"
+    touch "$root/.made"
+fi
+cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+mount -t proc proc "$root/proc"
+mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+
+in_chroot() {
+    chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root \
+        DEBIAN_FRONTEND=noninteractive "$@"
+}
+wanted=$(printf '%s\n' "${ROOT_PACKAGES[@]}")
+if [ "$(cat "$root/.packages" 2>/dev/null)" != "$wanted" ]; then
+    echo "== installing what the build and its test need"
+    in_chroot bash -c 'apt-get update -qq && apt-get install -y -qq --no-install-recommends "$@"' \
+        - "${ROOT_PACKAGES[@]}" >"$base/apt.log" 2>&1 || { tail -n 20 "$base/apt.log"; exit 1; }
+    printf '%s\n' "$wanted" >"$root/.packages"
+fi
+
+rm -rf "$root/src/addition10" "$root/out"
+mkdir -p "$root/src/addition10"
+tar -c --exclude='./build*' --exclude='./obj-*' --exclude='./.git' . | tar -x -C "$root/src/addition10"
+in_chroot bash /src/addition10/scripts/windows-build.sh --in-root
+cp "$root"/out/* "$base/"
+for result in "$root"/out/*; do
+    echo "built: build-windows/$(basename "$result") ($(du -k "$result" | cut -f1) KiB)"
+done

@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "System.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+
+namespace {
+// Windows' own text for `error`, in the user's language as Windows chooses it.
+QString reason(DWORD error) {
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    QString said = length > 0 ? QString::fromWCharArray(text, int(length)).trimmed()
+                              : QStringLiteral("Windows-Fehler %1").arg(error);
+    ::LocalFree(text);
+    return said;
+}
+
+System::Opening failed(DWORD error) {
+    return {System::Opening::Outcome::Failed, reason(error)};
+}
+
+std::wstring wide(const QString& text) {
+    return text.toStdWString();
+}
+
+// A name Windows takes for a device (CON, NUL, COM1, also as "bilder\nul.bmp"
+// on older versions) comes back from GetFullPathName as \\.\NAME: opening it
+// would read the console or a port.
+bool namesDevice(const std::wstring& name) {
+    std::wstring full(MAX_PATH, L'\0');
+    DWORD length = ::GetFullPathNameW(name.c_str(), DWORD(full.size()), full.data(), nullptr);
+    if (length >= full.size()) {
+        full.resize(length + 1);
+        length = ::GetFullPathNameW(name.c_str(), DWORD(full.size()), full.data(), nullptr);
+    }
+    full.resize(length);
+    return full.rfind(L"\\\\.\\", 0) == 0;
+}
+
+// Where a program that has no console of its own was started from a
+// console, its help and its messages go there.
+void reopen(DWORD which, std::FILE* stream, const char* mode) {
+    const HANDLE handle = ::GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+        std::FILE* ignored = nullptr;
+        if (::freopen_s(&ignored, "CONOUT$", mode, stream) != 0) {
+            ::freopen_s(&ignored, "NUL", mode, stream);
+        }
+    }
+}
+} // namespace
+
+void System::secureStandardStreams() {
+    // A program started from the menu has no standard streams; the C
+    // library then drops what is written to them, which is what is wanted.
+    // Started from a console, the program writes to that console.
+    const bool inherited = ::GetStdHandle(STD_ERROR_HANDLE) != nullptr &&
+                           ::GetStdHandle(STD_ERROR_HANDLE) != INVALID_HANDLE_VALUE;
+    if (!inherited && ::AttachConsole(ATTACH_PARENT_PROCESS)) {
+        reopen(STD_OUTPUT_HANDLE, stdout, "w");
+        reopen(STD_ERROR_HANDLE, stderr, "w");
+    }
+}
+
+System::Opening System::openRegularFile(const QString& path, QFile& file) {
+    const std::wstring name = wide(QDir::toNativeSeparators(path));
+    if (namesDevice(name)) {
+        return {Opening::Outcome::NoRegularFile, {}};
+    }
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return failed(::GetLastError());
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return failed(ERROR_DIRECTORY);
+    }
+    const HANDLE handle =
+        ::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return failed(::GetLastError());
+    }
+    // Checked on what was opened, not on the name, so nothing can be swapped in between.
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (::GetFileType(handle) != FILE_TYPE_DISK || !::GetFileInformationByHandle(handle, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        ::CloseHandle(handle);
+        return {Opening::Outcome::NoRegularFile, {}};
+    }
+    // Binary: in text mode a byte 0x1A would end the picture early.
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        ::CloseHandle(handle);
+        return failed(ERROR_INVALID_HANDLE);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::_close(fd);
+        return {Opening::Outcome::NoRegularFile, {}};
+    }
+    return {Opening::Outcome::Opened, {}};
+}
+
+QString System::currentFolder() {
+    return QDir::currentPath();
+}
+
+void System::reportFatal(const QString& message) {
+    std::fputs(message.toLocal8Bit().constData(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    // Started from the menu, no one sees a console: the message comes as a box.
+    ::MessageBoxW(nullptr, wide(message).c_str(), L"Addition 10-er \u00dcbergang",
+                  MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
+}
