@@ -85,9 +85,9 @@ System::Opening System::openRegularFile(const QString& path, QFile& file) {
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return failed(ERROR_DIRECTORY);
     }
-    const HANDLE handle =
-        ::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return failed(::GetLastError());
     }
