@@ -16,16 +16,8 @@
 # Run as root. Usage: windows-build.sh
 set -euo pipefail
 
-# Qt's source: Debian trixie's qt6-base, whose host tools (moc, rcc, ...)
-# the root installs at the same version.
-QT_DEB_VERSION=6.8.2+dfsg-9+deb13u2
-QT_PREFIX=/opt/qt6-windows
-# What the root needs; a change of this list installs it again.
-ROOT_PACKAGES=(build-essential cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix
-    "qt6-base-dev=$QT_DEB_VERSION" "qt6-base-dev-tools=$QT_DEB_VERSION" qt6-svg-dev
-    qt6-translations-l10n libwine-dev nsis wine wine64 xvfb xauth xdotool openbox
-    imagemagick icoutils zip unzip fonts-dejavu-core fonts-sil-andika xz-utils
-    ca-certificates procps)
+cd "$(dirname "$0")/.."
+source scripts/windows-root.sh
 
 in_root() {
     local src=/src/addition10 out=/out work=/work
@@ -155,57 +147,8 @@ if [ "${1:-}" = --in-root ]; then
     exit
 fi
 
-cd "$(dirname "$0")/.."
-export DEBIAN_FRONTEND=noninteractive
-command -v debootstrap >/dev/null || { apt-get update -qq && apt-get install -y -qq debootstrap; }
-mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Identifier: Packages' 2>/dev/null |
-    grep -m 1 -E '/debian/?$' || true)
-mirror=${mirror:-http://deb.debian.org/debian}
-base=$(pwd)/build-windows
-root=$base/root
-mkdir -p "$base"
-
-umount_all() {
-    local m
-    for m in dev/shm dev/pts proc; do
-        mountpoint -q "$root/$m" 2>/dev/null && umount -l "$root/$m"
-    done
-    return 0
-}
-umount_all
-trap umount_all EXIT
-
-if [ ! -e "$root/.made" ]; then
-    echo "== a fresh trixie root (build-windows/root)"
-    grep -q " $root/" /proc/mounts && { echo "still mounted in $root" >&2; exit 1; }
-    rm -rf "$root"
-    debootstrap --variant=minbase trixie "$root" "$mirror" >"$base/debootstrap.log" 2>&1 ||
-        { tail -n 20 "$base/debootstrap.log"; exit 1; }
-    printf 'deb %s trixie main\ndeb-src %s trixie main\n' "$mirror" "$mirror" \
-        >"$root/etc/apt/sources.list"
-    echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99addition10"
-    touch "$root/.made"
-fi
-cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
-mount -t proc proc "$root/proc"
-mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
-mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
-
-in_chroot() {
-    chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root \
-        DEBIAN_FRONTEND=noninteractive "$@"
-}
-wanted=$(printf '%s\n' "${ROOT_PACKAGES[@]}")
-if [ "$(cat "$root/.packages" 2>/dev/null)" != "$wanted" ]; then
-    echo "== installing what the build and its test need"
-    in_chroot bash -c 'apt-get update -qq && apt-get install -y -qq --no-install-recommends "$@"' \
-        - "${ROOT_PACKAGES[@]}" >"$base/apt.log" 2>&1 || { tail -n 20 "$base/apt.log"; exit 1; }
-    printf '%s\n' "$wanted" >"$root/.packages"
-fi
-
-rm -rf "$root/src/addition10" "$root/out"
-mkdir -p "$root/src/addition10"
-tar -c --exclude='./build*' --exclude='./obj-*' --exclude='./.git' . | tar -x -C "$root/src/addition10"
+enter_root
+rm -rf "$root/out"
 in_chroot bash /src/addition10/scripts/windows-build.sh --in-root
 cp "$root"/out/* "$base/"
 for result in "$root"/out/*; do

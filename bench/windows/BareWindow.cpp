@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The least a Qt program with a window does, built as the program is, so
+// that scripts/windows-bench.sh can say what the program's own start costs.
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Leeres Fenster"));
+    window.resize(595, 413);
+    window.show();
+    return QApplication::exec();
+}

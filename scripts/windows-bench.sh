@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# How fast the Windows build starts under Wine: from the command to its
+# window mapped on the X server, for the program (in its portable folder)
+# and for a bare Qt window built the same way, each started RUNS times in
+# turn with a Wine server kept running; prints the medians, their ratio
+# (target: at most 1.5) and the sizes of the results. A benchmark, not a
+# test: it prints figures and fails only if something does not start.
+# Run as root, after windows-build.sh. Usage: windows-bench.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/windows-root.sh
+
+NAME="Addition 10-er Übergang"
+
+in_root() {
+    local runs=$1
+    export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 WINEDEBUG=-all WINEARCH=win64
+    export WINEPREFIX=/work/wine-bench WINEDLLOVERRIDES='mscoree,mshtml='
+    local version
+    version=$(sed -n 's/^project(Addition10 VERSION \([0-9.]*\).*/\1/p' /src/addition10/CMakeLists.txt)
+    rm -rf "$WINEPREFIX" /work/bench /tmp/.X*-lock /tmp/.X11-unix
+    mkdir -p /work/bench
+    unzip -q "/out/addition10-$version-windows.zip" -d /work/bench
+    cp /work/win/windows_bare_window.exe /work/bench/Addition10/
+    Xvfb :8 -screen 0 1280x1024x24 -nolisten tcp >/work/xvfb-bench.log 2>&1 &
+    export DISPLAY=:8
+    local deadline=$((SECONDS + 30))
+    until xdotool getdisplaygeometry >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || { echo "no X server" >&2; return 1; }
+        sleep 0.1
+    done
+    wineboot --init >/dev/null 2>&1
+    wineserver -p
+    cd /work/bench/Addition10
+    # One start of each first, so that both find Wine's files in the cache.
+    local program=() bare=() i
+    time_start addition10.exe "$NAME" >/dev/null
+    time_start windows_bare_window.exe 'Leeres Fenster' >/dev/null
+    for i in $(seq 1 "$runs"); do
+        program+=("$(time_start addition10.exe "$NAME")")
+        bare+=("$(time_start windows_bare_window.exe 'Leeres Fenster')")
+    done
+    local p b
+    p=$(median "${program[@]}")
+    b=$(median "${bare[@]}")
+    echo "start to mapped window under Wine, median of $runs:"
+    echo "  program $p ms, bare Qt window $b ms, ratio $(awk -v p="$p" -v b="$b" \
+        'BEGIN { printf "%.2f", p / b }') (target <= 1.5)"
+    echo "sizes: installer $(du -k "/out/addition10-$version-setup.exe" | cut -f1) KiB," \
+        "portable zip $(du -k "/out/addition10-$version-windows.zip" | cut -f1) KiB," \
+        "addition10.exe $(du -k addition10.exe | cut -f1) KiB"
+    wineserver -k || true
+}
+
+# time_start EXE TITLE: milliseconds from starting EXE to its window mapped.
+time_start() {
+    local started ended pid deadline=$((SECONDS + 60))
+    started=$(date +%s%N)
+    wine "$1" >/dev/null 2>&1 &
+    pid=$!
+    until [ -n "$(xdotool search --onlyvisible --name "$2" 2>/dev/null)" ]; do
+        ((SECONDS < deadline)) || { echo "$1 shows no window" >&2; return 1; }
+    done
+    ended=$(date +%s%N)
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    # The next start begins with no window of the last one left.
+    deadline=$((SECONDS + 60))
+    while [ -n "$(xdotool search --name "$2" 2>/dev/null)" ]; do
+        ((SECONDS < deadline)) || { echo "$1 does not end" >&2; return 1; }
+        sleep 0.05
+    done
+    echo $(((ended - started) / 1000000))
+}
+
+median() {
+    printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
+if [ "${1:-}" = --in-root ]; then
+    in_root "${2:-11}"
+    exit
+fi
+
+enter_root
+in_chroot bash /src/addition10/scripts/windows-bench.sh --in-root "${1:-11}"

@@ -1,0 +1,297 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Windows results of windows-build.sh, tried under Wine in the same
+# trixie root, on an X server (Xvfb) without a window manager and again with
+# openbox, in a German Windows (de_DE.UTF-8):
+# - the system seam's own check (devices, folders, umlauts, Cyrillic);
+# - silent install: files, Start-menu entry and desktop shortcut with the
+#   program's folder as their working folder, the uninstall key;
+# - started from the Start-menu entry (from another folder): the window
+#   with its start picture, compared with the Linux window;
+# - a whole series typed with xdotool: wrong answers, the count, a reward
+#   each fifth answer, the end; Enter on "?" gives the rule's box;
+# - the portable folder on another drive letter, started there; without
+#   its start picture: the box names the path as Windows writes it and
+#   Windows' reason, and play goes on;
+# - silent uninstall leaves no file, link or registry key of ours.
+# Screenshots go to build-windows/test/. Run as root, after windows-build.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/windows-root.sh
+
+NAME="Addition 10-er Übergang"
+KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\de.addition10.addition10'
+
+fail() {
+    echo "windows test: FAILED: $*" >&2
+    exit 1
+}
+
+# until DEADLINE CMD...: CMD again and again until it holds; the deadline
+# only ends a test that hangs.
+until_holds() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+window_of() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1
+}
+
+# The client area's top left corner on the screen.
+locate() {
+    local id=$1
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    wx=$X
+    wy=$Y
+}
+
+# region X Y W H: a fingerprint of that part of the window's client area.
+region() {
+    import -window root -crop "${3}x${4}+$((wx + $1))+$((wy + $2))" rgb:- 2>/dev/null | md5sum
+}
+
+answer_field() { region 504 208 49 60; }
+count_field() { region 192 328 33 24; }
+differs() { [ "$("$1")" != "$2" ]; }
+
+# The text of the open box "Fehler", as Ctrl+C copies it.
+box_text() {
+    local box
+    box=$(window_of '^Fehler$')
+    [ -n "$box" ] || return 1
+    xdotool mousemove --window "$box" 20 20
+    xclip -selection clipboard -i </dev/null
+    xdotool key --window "$box" ctrl+c
+    until_holds 20 clipboard_filled || return 1
+    xclip -selection clipboard -o
+}
+clipboard_filled() { [ -n "$(xclip -selection clipboard -o 2>/dev/null)" ]; }
+
+close_box() {
+    local box
+    box=$(window_of '^Fehler$')
+    xdotool mousemove --window "$box" 20 20 key --window "$box" Return
+    until_holds 30 no_box || fail "the box does not close"
+}
+no_box() { [ -z "$(window_of '^Fehler$')" ]; }
+
+# One task: sums from 11 up until the count moves; each answer waits until
+# the window has taken it. Counts the wrong answers.
+answer_task() {
+    local count sum before typed
+    count=$(count_field)
+    for sum in 11 12 13 14 15 16 17 18; do
+        before=$(answer_field)
+        xdotool type "$sum"
+        until_holds 30 differs answer_field "$before" || fail "typing $sum shows nothing"
+        typed=$(answer_field)
+        xdotool key Return
+        until_holds 30 differs answer_field "$typed" || fail "Enter after $sum does nothing"
+        if differs count_field "$count"; then
+            return 0
+        fi
+        wrong=$((wrong + 1))
+    done
+    fail "no sum from 11 to 18 was taken as right"
+}
+
+# A whole series in the window whose client area is at wx, wy.
+play_series() {
+    local pass=$1 task start
+    wrong=0
+    xdotool mousemove "$((wx + 100))" "$((wy + 100))"
+    start=$(answer_field)
+    xdotool key Return
+    until_holds 30 differs answer_field "$start" || fail "Enter does not start a series"
+    # Enter on the "?" of a new task: the rule's box.
+    xdotool key Return
+    until_holds 30 [ -n "$(window_of '^Fehler$')" ] || fail "Enter on ? gives no box"
+    import -window root "$out/$pass-box.png"
+    box_text | grep -qF "'?' ist kein gültiger Integerwert" ||
+        fail "the box on ? says: $(box_text | tr '\r\n' '  ')"
+    close_box
+    xdotool mousemove "$((wx + 100))" "$((wy + 100))"
+    for task in $(seq 1 25); do
+        answer_task
+        if ((task % 5 == 0)); then
+            import -window root "$out/$pass-reward-$task.png"
+            ((task == 25)) && break
+            start=$(answer_field)
+            xdotool key Return
+            until_holds 30 differs answer_field "$start" || fail "Weiter does not go on"
+        fi
+    done
+    ((wrong > 0)) || fail "no wrong answer was tried"
+    echo "$pass: 25 right answers, $wrong wrong, rewards after 5, 10, 15, 20, the end after 25"
+}
+
+# wait_window NAME: waits for the window of that title; its id in $window.
+wait_window() {
+    until_holds 60 [ -n "$(window_of "$1")" ] || fail "no window \"$1\""
+    window=$(window_of "$1")
+    locate "$window"
+}
+
+installed() {
+    local drive=$WINEPREFIX/drive_c
+    [ -f "$drive/Program Files/Addition 10/addition10.exe" ] &&
+        [ -f "$drive/Program Files/Addition 10/bilder/bild_start.bmp" ] &&
+        [ -f "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/$NAME.lnk" ] &&
+        [ -f "$drive/users/Public/Desktop/$NAME.lnk" ]
+}
+
+in_root() {
+    out=/out/test
+    rm -rf "$out"
+    mkdir -p "$out"
+    export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 WINEDEBUG=-all WINEARCH=win64
+    export WINEPREFIX=/work/wine-test WINEDLLOVERRIDES='mscoree,mshtml='
+    local version setup zip
+    version=$(sed -n 's/^project(Addition10 VERSION \([0-9.]*\).*/\1/p' /src/addition10/CMakeLists.txt)
+    setup=/out/addition10-$version-setup.exe
+    zip=/out/addition10-$version-windows.zip
+    [ -f "$setup" ] && [ -f "$zip" ] || fail "run scripts/windows-build.sh first"
+    echo "== the Linux window, for comparison"
+    cmake --build /work/host --target addition10 bilder >/work/host-test.log 2>&1 ||
+        { tail -n 20 /work/host-test.log; fail "the Linux build"; }
+    rm -rf "$WINEPREFIX" /tmp/.X*-lock /tmp/.X11-unix
+    Xvfb :7 -screen 0 1280x1024x24 -nolisten tcp >/work/xvfb.log 2>&1 &
+    export DISPLAY=:7
+    until_holds 30 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "no X server"
+    (cd /work/host && exec ./addition10) &
+    local linux=$!
+    wait_window "$NAME"
+    import -window "$window" "$out/linux-start.png"
+    kill "$linux"
+    wait "$linux" || true
+
+    echo "== Windows' own side of the system seam"
+    wineboot --init >/dev/null 2>&1
+    wineserver -w
+    # The caret stays still, so that what the window shows can be compared.
+    wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /t REG_SZ /d -1 /f >/dev/null
+    wine /work/win/windows_system_check.exe | tee "$out/system-check.txt"
+    grep -q '^system check passed' "$out/system-check.txt" || fail "system check"
+
+    echo "== silent install"
+    wine "$setup" /S
+    wineserver -w
+    installed || fail "the installer did not put everything in place"
+    wine reg query "$KEY" /v UninstallString >/dev/null 2>&1 || fail "no uninstall key"
+    local link
+    for link in "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$NAME.lnk" \
+        "$WINEPREFIX/drive_c/users/Public/Desktop/$NAME.lnk"; do
+        strings -e l "$link" | grep -qxF 'C:\Program Files\Addition 10' ||
+            fail "$(basename "$link") has not the program's folder as its working folder"
+    done
+
+    local pass
+    for pass in ohne-fenstermanager mit-openbox; do
+        echo "== $pass"
+        local wm=
+        if [ "$pass" = mit-openbox ]; then
+            openbox >/work/openbox.log 2>&1 &
+            wm=$!
+        fi
+        # From another folder, as the Start menu starts it.
+        (cd / && exec wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\'"$NAME"'.lnk')
+        wait_window "$NAME"
+        wait_until_painted
+        import -window root "$out/$pass-start.png"
+        import -window "$window" "$out/$pass-window.png"
+        compare_with_linux "$out/$pass-window.png" "$pass"
+        no_box || fail "a box at start: $(box_text)"
+        play_series "$pass"
+        wineserver -k || true
+        wineserver -w
+        [ -z "$wm" ] || { kill "$wm"; wait "$wm" || true; }
+    done
+
+    echo "== the portable folder on drive E:, without its start picture"
+    rm -rf /work/stick
+    mkdir -p /work/stick
+    unzip -q "$zip" -d /work/stick
+    rm "/work/stick/Addition10/bilder/bild_start.bmp"
+    ln -sfn /work/stick "$WINEPREFIX/dosdevices/e:"
+    wine start /d 'E:\Addition10' 'E:\Addition10\addition10.exe'
+    until_holds 60 [ -n "$(window_of '^Fehler$')" ] || fail "no box for the missing start picture"
+    import -window root "$out/portable-missing.png"
+    local said
+    said=$(box_text)
+    echo "$said" | grep -qF 'Datei E:\Addition10\bilder\bild_start.bmp kann nicht geöffnet werden.' ||
+        fail "the box says: $said"
+    echo "$said" | grep -qF 'Das System kann die angegebene Datei nicht finden.' ||
+        fail "the box gives no German reason: $said"
+    echo "portable: the box names E:\\Addition10\\bilder\\bild_start.bmp and Windows' reason"
+    close_box
+    wait_window "$NAME"
+    xdotool mousemove "$((wx + 100))" "$((wy + 100))"
+    local before
+    before=$(count_field)
+    xdotool key Return
+    until_holds 30 differs count_field "$before" || fail "play does not go on after the box"
+    answer_task
+    import -window root "$out/portable-playing.png"
+    echo "portable: play goes on after the box"
+    wineserver -k || true
+    wineserver -w
+
+    echo "== silent uninstall"
+    wine 'C:\Program Files\Addition 10\Deinstallieren.exe' /S
+    wineserver -w
+    [ ! -e "$WINEPREFIX/drive_c/Program Files/Addition 10" ] || fail "files are left: $(
+        find "$WINEPREFIX/drive_c/Program Files/Addition 10" | head -n 5)"
+    [ -z "$(find "$WINEPREFIX/drive_c" -name "$NAME.lnk")" ] || fail "a link is left"
+    ! wine reg query "$KEY" >/dev/null 2>&1 || fail "the uninstall key is left"
+    if grep -il 'de\.addition10\|Addition 10' "$WINEPREFIX"/*.reg | grep -q .; then
+        grep -i 'de\.addition10\|Addition 10' "$WINEPREFIX"/*.reg | grep -vi muicache | grep -q . &&
+            fail "registry entries are left: $(grep -i 'addition' "$WINEPREFIX"/*.reg | head -n 3)"
+    fi
+    echo "uninstall: no file, link or registry key of ours is left"
+    echo "windows test passed"
+}
+
+# The first frame is painted once the start picture is in the window.
+wait_until_painted() {
+    until_holds 30 differs_from_blank || fail "the window stays blank"
+}
+differs_from_blank() {
+    local colours
+    colours=$(import -window root -crop "200x200+$((wx + 16))+$((wy + 48))" -format '%k' info:)
+    ((colours > 2))
+}
+
+# The window under Wine beside the Linux window of the same build: the same
+# size, and all but a small share of the pixels alike (text is smoothed by
+# another rasteriser).
+compare_with_linux() {
+    local shot=$1 pass=$2 size linux_size differing
+    size=$(identify -format '%wx%h' "$shot")
+    linux_size=$(identify -format '%wx%h' "$out/linux-start.png")
+    [ "$size" = "$linux_size" ] || fail "$pass: the window is $size, on Linux $linux_size"
+    differing=$(compare -metric AE -fuzz 15% "$out/linux-start.png" "$shot" \
+        "$out/$pass-difference.png" 2>&1 >/dev/null || true)
+    differing=${differing%% *}
+    local total=$((${size%x*} * ${size#*x}))
+    echo "$pass: window $size as on Linux; $differing of $total pixels differ"
+    ((${differing%.*} * 100 <= total * 3)) || fail "$pass: more than 3 % of the window differs"
+}
+
+if [ "${1:-}" = --in-root ]; then
+    in_root
+    exit
+fi
+
+enter_root
+in_chroot bash /src/addition10/scripts/windows-test.sh --in-root
+rm -rf "$base/test"
+cp -r "$root/out/test" "$base/test"

@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Windows side of the system seam, checked on Windows (or Wine), where
+// Qt's Test module is not built: every case prints one line, and the exit
+// status says whether all held.
+
+#include "System.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+int failures = 0;
+
+void expect(bool held, const QString& what, const QString& detail = {}) {
+    std::printf("%s: %s%s\n", held ? "ok" : "FAILED", what.toUtf8().constData(),
+                detail.isEmpty() ? "" : (" (" + detail + ")").toUtf8().constData());
+    failures += held ? 0 : 1;
+}
+
+using Outcome = System::Opening::Outcome;
+
+QString said(const System::Opening& opening) {
+    switch (opening.outcome) {
+    case Outcome::Opened:
+        return QStringLiteral("geöffnet");
+    case Outcome::NoRegularFile:
+        return QStringLiteral("keine Datei");
+    case Outcome::Failed:
+        return QStringLiteral("Fehler: ") + opening.reason;
+    }
+    return {};
+}
+} // namespace
+
+int main() {
+    QTemporaryDir folder;
+    if (!folder.isValid() || !QDir::setCurrent(folder.path())) {
+        std::puts("FAILED: no folder to work in");
+        return 1;
+    }
+    // Bytes that text mode would change or stop at: CR LF, and Ctrl-Z.
+    const QByteArray bytes("BM\r\n\x1a\x00\xff\r", 8);
+    const QStringList names = {QStringLiteral("Bär.bmp"), QStringLiteral("Ёжик.bmp"),
+                               QStringLiteral("bilder/07.bmp")};
+    QDir().mkdir(QStringLiteral("bilder"));
+    for (const QString& name : names) {
+        QFile out(name);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        out.close();
+        QFile file;
+        const System::Opening opening = System::openRegularFile(name, file);
+        expect(opening.outcome == Outcome::Opened && file.readAll() == bytes,
+               "reads " + name + " as it is", said(opening));
+    }
+    for (const QString& device :
+         {QStringLiteral("CON"), QStringLiteral("NUL"), QStringLiteral("COM1"),
+          QStringLiteral("con"), QStringLiteral("CONIN$")}) {
+        QFile file;
+        const System::Opening opening = System::openRegularFile(device, file);
+        expect(opening.outcome == Outcome::NoRegularFile && !file.isOpen(),
+               device + " is refused unopened", said(opening));
+    }
+    for (const QString& missing : {QStringLiteral("bilder/fehlt.bmp"), QStringLiteral("leer/01.bmp"),
+                                   QStringLiteral("bilder")}) {
+        QFile file;
+        const System::Opening opening = System::openRegularFile(missing, file);
+        expect(opening.outcome == Outcome::Failed && !opening.reason.isEmpty() && !file.isOpen(),
+               missing + " fails with Windows' reason", said(opening));
+    }
+    expect(QDir(System::currentFolder()) == QDir(folder.path()), "knows the current folder",
+           System::currentFolder());
+    std::printf("%s\n", failures == 0 ? "system check passed" : "system check FAILED");
+    return failures == 0 ? 0 : 1;
+}
