@@ -67,8 +67,8 @@ int main() {
         expect(opening.outcome == Outcome::NoRegularFile && !file.isOpen(),
                device + " is refused unopened", said(opening));
     }
-    for (const QString& missing : {QStringLiteral("bilder/fehlt.bmp"), QStringLiteral("leer/01.bmp"),
-                                   QStringLiteral("bilder")}) {
+    for (const QString& missing : {QStringLiteral("bilder/fehlt.bmp"),
+                                   QStringLiteral("leer/01.bmp"), QStringLiteral("bilder")}) {
         QFile file;
         const System::Opening opening = System::openRegularFile(missing, file);
         expect(opening.outcome == Outcome::Failed && !opening.reason.isEmpty() && !file.isOpen(),
