@@ -20,7 +20,7 @@ NAME="Addition 10-er Übergang"
 in_root() {
     local runs=$1
     export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 WINEDEBUG=-all WINEARCH=win64
-    export WINEPREFIX=/work/wine-bench WINEDLLOVERRIDES='mscoree,mshtml='
+    export WINEPREFIX=/work/wine-bench WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
     local version
     version=$(sed -n 's/^project(Addition10 VERSION \([0-9.]*\).*/\1/p' /src/addition10/CMakeLists.txt)
     rm -rf "$WINEPREFIX" /work/bench /tmp/.X*-lock /tmp/.X11-unix

@@ -46,6 +46,8 @@ window_of() {
     xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1
 }
 
+has_window() { [ -n "$(window_of "$1")" ]; }
+
 # The client area's top left corner on the screen.
 locate() {
     local id=$1
@@ -69,7 +71,7 @@ box_text() {
     box=$(window_of '^Fehler$')
     [ -n "$box" ] || return 1
     xdotool mousemove --window "$box" 20 20
-    xclip -selection clipboard -i </dev/null
+    xclip -selection clipboard -i </dev/null >/dev/null 2>&1
     xdotool key --window "$box" ctrl+c
     until_holds 20 clipboard_filled || return 1
     xclip -selection clipboard -o
@@ -114,7 +116,7 @@ play_series() {
     until_holds 30 differs answer_field "$start" || fail "Enter does not start a series"
     # Enter on the "?" of a new task: the rule's box.
     xdotool key Return
-    until_holds 30 [ -n "$(window_of '^Fehler$')" ] || fail "Enter on ? gives no box"
+    until_holds 30 has_window '^Fehler$' || fail "Enter on ? gives no box"
     import -window root "$out/$pass-box.png"
     box_text | grep -qF "'?' ist kein gültiger Integerwert" ||
         fail "the box on ? says: $(box_text | tr '\r\n' '  ')"
@@ -136,7 +138,7 @@ play_series() {
 
 # wait_window NAME: waits for the window of that title; its id in $window.
 wait_window() {
-    until_holds 60 [ -n "$(window_of "$1")" ] || fail "no window \"$1\""
+    until_holds 60 has_window "$1" || fail "no window \"$1\""
     window=$(window_of "$1")
     locate "$window"
 }
@@ -154,7 +156,7 @@ in_root() {
     rm -rf "$out"
     mkdir -p "$out"
     export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 WINEDEBUG=-all WINEARCH=win64
-    export WINEPREFIX=/work/wine-test WINEDLLOVERRIDES='mscoree,mshtml='
+    export WINEPREFIX=/work/wine-test WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
     local version setup zip
     version=$(sed -n 's/^project(Addition10 VERSION \([0-9.]*\).*/\1/p' /src/addition10/CMakeLists.txt)
     setup=/out/addition10-$version-setup.exe
@@ -216,22 +218,27 @@ in_root() {
         [ -z "$wm" ] || { kill "$wm"; wait "$wm" || true; }
     done
 
-    echo "== the portable folder on drive E:, without its start picture"
+    echo "== the portable folder on drive E:, in a folder of umlauts and Cyrillic, without its start picture"
+    # Letters outside any one ANSI code page: only Windows' wide names reach them.
+    local stick='Übung Ёжик'
     rm -rf /work/stick
-    mkdir -p /work/stick
-    unzip -q "$zip" -d /work/stick
-    rm "/work/stick/Addition10/bilder/bild_start.bmp"
+    mkdir -p "/work/stick/$stick"
+    unzip -q "$zip" -d "/work/stick/$stick"
+    rm "/work/stick/$stick/Addition10/bilder/bild_start.bmp"
     ln -sfn /work/stick "$WINEPREFIX/dosdevices/e:"
-    wine start /d 'E:\Addition10' 'E:\Addition10\addition10.exe'
-    until_holds 60 [ -n "$(window_of '^Fehler$')" ] || fail "no box for the missing start picture"
+    # As a double-click in Explorer starts it: in its own folder.
+    wine start /d "E:\\$stick\\Addition10" "E:\\$stick\\Addition10\\addition10.exe"
+    until_holds 60 has_window '^Fehler$' || fail "no box for the missing start picture"
     import -window root "$out/portable-missing.png"
     local said
     said=$(box_text)
-    echo "$said" | grep -qF 'Datei E:\Addition10\bilder\bild_start.bmp kann nicht geöffnet werden.' ||
+    echo "$said" | grep -qF "Datei E:\\$stick\\Addition10\\bilder\\bild_start.bmp kann nicht geöffnet werden." ||
         fail "the box says: $said"
-    echo "$said" | grep -qF 'Das System kann die angegebene Datei nicht finden.' ||
+    # Windows' own words ("Das System kann die angegebene Datei nicht
+    # finden."), or Wine's ("Datei nicht gefunden.").
+    echo "$said" | grep -qE 'Datei nicht (finden|gefunden)' ||
         fail "the box gives no German reason: $said"
-    echo "portable: the box names E:\\Addition10\\bilder\\bild_start.bmp and Windows' reason"
+    echo "portable: the box says: $(tr '\r\n' '  ' <<<"$said" | tr -s ' -')"
     close_box
     wait_window "$NAME"
     xdotool mousemove "$((wx + 100))" "$((wy + 100))"
@@ -252,10 +259,10 @@ in_root() {
         find "$WINEPREFIX/drive_c/Program Files/Addition 10" | head -n 5)"
     [ -z "$(find "$WINEPREFIX/drive_c" -name "$NAME.lnk")" ] || fail "a link is left"
     ! wine reg query "$KEY" >/dev/null 2>&1 || fail "the uninstall key is left"
-    if grep -il 'de\.addition10\|Addition 10' "$WINEPREFIX"/*.reg | grep -q .; then
-        grep -i 'de\.addition10\|Addition 10' "$WINEPREFIX"/*.reg | grep -vi muicache | grep -q . &&
-            fail "registry entries are left: $(grep -i 'addition' "$WINEPREFIX"/*.reg | head -n 3)"
-    fi
+    # Wine's own bookkeeping of menus is switched off above (winemenubuilder).
+    local left
+    left=$(grep -ai 'de\.addition10\|Addition 10' "$WINEPREFIX"/*.reg | grep -vi muicache || true)
+    [ -z "$left" ] || fail "registry entries are left: $(head -n 3 <<<"$left")"
     echo "uninstall: no file, link or registry key of ours is left"
     echo "windows test passed"
 }
