@@ -196,6 +196,13 @@ in_root() {
             fail "$(basename "$link") has not the program's folder as its working folder"
     done
 
+    # Started from a console, the program answers there as on Linux.
+    local program='C:\Program Files\Addition 10\addition10.exe' status=0
+    wine "$program" --help | grep -q '^Aufruf: addition10' || fail "--help says nothing"
+    wine "$program" --bunt 2>"$out/refused.txt" || status=$?
+    ((status == 2)) && grep -q 'unbekannte Option „--bunt“' "$out/refused.txt" ||
+        fail "an unknown option gives status $status: $(cat "$out/refused.txt")"
+
     local pass
     for pass in ohne-fenstermanager mit-openbox; do
         echo "== $pass"

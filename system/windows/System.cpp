@@ -48,28 +48,28 @@ bool namesDevice(const std::wstring& name) {
     return full.rfind(L"\\\\.\\", 0) == 0;
 }
 
-// Where a program that has no console of its own was started from a
-// console, its help and its messages go there.
-void reopen(DWORD which, std::FILE* stream, const char* mode) {
+bool hasHandle(DWORD which) {
     const HANDLE handle = ::GetStdHandle(which);
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
-        std::FILE* ignored = nullptr;
-        if (::freopen_s(&ignored, "CONOUT$", mode, stream) != 0) {
-            ::freopen_s(&ignored, "NUL", mode, stream);
-        }
-    }
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
 }
 } // namespace
 
 void System::secureStandardStreams() {
     // A program started from the menu has no standard streams; the C
     // library then drops what is written to them, which is what is wanted.
-    // Started from a console, the program writes to that console.
-    const bool inherited = ::GetStdHandle(STD_ERROR_HANDLE) != nullptr &&
-                           ::GetStdHandle(STD_ERROR_HANDLE) != INVALID_HANDLE_VALUE;
-    if (!inherited && ::AttachConsole(ATTACH_PARENT_PROCESS)) {
-        reopen(STD_OUTPUT_HANDLE, stdout, "w");
-        reopen(STD_ERROR_HANDLE, stderr, "w");
+    // Started from a console, the program writes its help and its messages
+    // to that console, unless they are redirected elsewhere.
+    const bool output = hasHandle(STD_OUTPUT_HANDLE);
+    const bool error = hasHandle(STD_ERROR_HANDLE);
+    if ((output && error) || !::AttachConsole(ATTACH_PARENT_PROCESS)) {
+        return;
+    }
+    std::FILE* reopened = nullptr;
+    if (!output) {
+        ::freopen_s(&reopened, "CONOUT$", "w", stdout);
+    }
+    if (!error) {
+        ::freopen_s(&reopened, "CONOUT$", "w", stderr);
     }
 }
 
