@@ -104,7 +104,28 @@ qt_steps() (
         dpkg-source -x qt6-base_*.dsc source || return 1
     local wintab=source/src/3rdparty/wintab
     mkdir -p "$wintab"
-    cp /usr/include/wine/wine/windows/wintab.h /usr/include/wine/wine/windows/pktdef.h "$wintab/"
+    cp /usr/include/wine/wine/windows/wintab.h "$wintab/wintab-wine.h"
+    cp /usr/include/wine/wine/windows/pktdef.h "$wintab/"
+    # Wine's header leans on two macros of Wine's own headers, and Qt on
+    # the calling convention's name in Wacom's.
+    cat >"$wintab/wintab.h" <<'HEADER' || return 1
+#ifndef QT_WINTAB_FROM_WINE_H
+#define QT_WINTAB_FROM_WINE_H
+#include <windows.h>
+#ifndef WINELIB_NAME_AW
+#ifdef UNICODE
+#define WINELIB_NAME_AW(name) name##W
+#else
+#define WINELIB_NAME_AW(name) name##A
+#endif
+#define DECL_WINELIB_TYPE_AW(type) typedef WINELIB_NAME_AW(type) type;
+#endif
+#ifndef API
+#define API WINAPI
+#endif
+#include "wintab-wine.h"
+#endif
+HEADER
     local wine
     wine=$(dpkg-query -W -f '${Version}' libwine-dev)
     # Qt's bill of materials names every third-party part it builds in.
@@ -114,7 +135,7 @@ qt_steps() (
     "Name": "Wintab API headers (Wine)",
     "QDocModule": "qtgui",
     "QtUsage": "Used in the Qt platform plugin for Windows for tablet input.",
-    "Files": "wintab.h pktdef.h",
+    "Files": "wintab-wine.h pktdef.h",
     "Description": "The Wintab interface's declarations, as written by the Wine project.",
     "Homepage": "https://www.winehq.org/",
     "Version": "$wine",
