@@ -65,24 +65,38 @@ answer_field() { region 504 208 49 60; }
 count_field() { region 192 328 33 24; }
 differs() { [ "$("$1")" != "$2" ]; }
 
+# point_into ID: the pointer onto that window; where no window manager
+# gives the focus, keys go to the window under the pointer.
+point_into() {
+    local X= Y=
+    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
+    [ -n "$X" ] && xdotool mousemove "$((X + 20))" "$((Y + 20))"
+}
+
 # The text of the open box "Fehler", as Ctrl+C copies it.
 box_text() {
+    until_holds 30 copy_box_text || return 1
+    xclip -selection clipboard -o
+}
+copy_box_text() {
     local box
     box=$(window_of '^Fehler$')
-    [ -n "$box" ] || return 1
-    xdotool mousemove --window "$box" 20 20
+    [ -n "$box" ] && point_into "$box" || return 1
     xclip -selection clipboard -i </dev/null >/dev/null 2>&1
-    xdotool key --window "$box" ctrl+c
-    until_holds 20 clipboard_filled || return 1
-    xclip -selection clipboard -o
+    xdotool key ctrl+c 2>/dev/null
+    until_holds 5 clipboard_filled
 }
 clipboard_filled() { [ -n "$(xclip -selection clipboard -o 2>/dev/null)" ]; }
 
 close_box() {
+    until_holds 30 press_ok || fail "the box does not close"
+}
+press_ok() {
     local box
     box=$(window_of '^Fehler$')
-    xdotool mousemove --window "$box" 20 20 key --window "$box" Return
-    until_holds 30 no_box || fail "the box does not close"
+    [ -n "$box" ] || return 0
+    point_into "$box" && xdotool key Return 2>/dev/null
+    until_holds 5 no_box
 }
 no_box() { [ -z "$(window_of '^Fehler$')" ]; }
 
@@ -93,10 +107,10 @@ answer_task() {
     count=$(count_field)
     for sum in 11 12 13 14 15 16 17 18; do
         before=$(answer_field)
-        xdotool type "$sum"
+        xdotool type "$sum" 2>/dev/null
         until_holds 30 differs answer_field "$before" || fail "typing $sum shows nothing"
         typed=$(answer_field)
-        xdotool key Return
+        xdotool key Return 2>/dev/null
         until_holds 30 differs answer_field "$typed" || fail "Enter after $sum does nothing"
         if differs count_field "$count"; then
             return 0
@@ -112,10 +126,10 @@ play_series() {
     wrong=0
     xdotool mousemove "$((wx + 100))" "$((wy + 100))"
     start=$(answer_field)
-    xdotool key Return
+    xdotool key Return 2>/dev/null
     until_holds 30 differs answer_field "$start" || fail "Enter does not start a series"
     # Enter on the "?" of a new task: the rule's box.
-    xdotool key Return
+    xdotool key Return 2>/dev/null
     until_holds 30 has_window '^Fehler$' || fail "Enter on ? gives no box"
     import -window root "$out/$pass-box.png"
     box_text | grep -qF "'?' ist kein gültiger Integerwert" ||
@@ -127,8 +141,10 @@ play_series() {
         if ((task % 5 == 0)); then
             import -window root "$out/$pass-reward-$task.png"
             ((task == 25)) && break
+            # The reward keeps Enter from skipping it: Tab reaches "Weiter".
             start=$(answer_field)
-            xdotool key Return
+            xdotool key Tab 2>/dev/null
+            xdotool key Return 2>/dev/null
             until_holds 30 differs answer_field "$start" || fail "Weiter does not go on"
         fi
     done
@@ -251,7 +267,7 @@ in_root() {
     xdotool mousemove "$((wx + 100))" "$((wy + 100))"
     local before
     before=$(count_field)
-    xdotool key Return
+    xdotool key Return 2>/dev/null
     until_holds 30 differs count_field "$before" || fail "play does not go on after the box"
     answer_task
     import -window root "$out/portable-playing.png"
