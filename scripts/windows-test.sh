@@ -28,6 +28,7 @@ KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\de.addition10.addi
 
 fail() {
     echo "windows test: FAILED: $*" >&2
+    [ -z "${DISPLAY:-}" ] || import -window root "${out:-/tmp}/failed.png" 2>/dev/null || true
     exit 1
 }
 
@@ -182,7 +183,8 @@ in_root() {
     cmake --build /work/host --target addition10 bilder >/work/host-test.log 2>&1 ||
         { tail -n 20 /work/host-test.log; fail "the Linux build"; }
     rm -rf "$WINEPREFIX" /tmp/.X*-lock /tmp/.X11-unix
-    Xvfb :7 -screen 0 1280x1024x24 -nolisten tcp >/work/xvfb.log 2>&1 &
+    # A key is never repeated: on a loaded machine a release can come late.
+    Xvfb :7 -screen 0 1280x1024x24 -nolisten tcp -ardelay 60000 >/work/xvfb.log 2>&1 &
     export DISPLAY=:7
     until_holds 30 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "no X server"
     (cd /work/host && exec ./addition10) &
