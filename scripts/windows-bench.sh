@@ -34,8 +34,10 @@ in_root() {
         ((SECONDS < deadline)) || { echo "no X server" >&2; return 1; }
         sleep 0.1
     done
-    wineboot --init >/dev/null 2>&1
+    # Kept running, so each start measures the program, not the server's.
+    mkdir -p "$WINEPREFIX"
     wineserver -p
+    wineboot --init >/dev/null 2>&1
     cd /work/bench/Addition10
     # One start of each first, so that both find Wine's files in the cache.
     local program=() bare=() i
@@ -49,7 +51,7 @@ in_root() {
     p=$(median "${program[@]}")
     b=$(median "${bare[@]}")
     echo "start to mapped window under Wine, median of $runs:"
-    echo "  program $p ms, bare Qt window $b ms, ratio $(awk -v p="$p" -v b="$b" \
+    echo "  program $p ms, bare Qt window $b ms, ratio $(LC_ALL=C awk -v p="$p" -v b="$b" \
         'BEGIN { printf "%.2f", p / b }') (target <= 1.5)"
     echo "sizes: installer $(du -k "/out/addition10-$version-setup.exe" | cut -f1) KiB," \
         "portable zip $(du -k "/out/addition10-$version-windows.zip" | cut -f1) KiB," \
