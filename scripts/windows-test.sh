@@ -49,29 +49,33 @@ window_of() {
 
 has_window() { [ -n "$(window_of "$1")" ]; }
 
-# The client area's top left corner on the screen.
-locate() {
-    local id=$1
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    wx=$X
-    wy=$Y
-}
-
 # region X Y W H: a fingerprint of that part of the window's client area.
+# The window is asked for its own pixels: the position xdotool reports is
+# off by the title bar under a window manager that frames it.
 region() {
-    import -window root -crop "${3}x${4}+$((wx + $1))+$((wy + $2))" rgb:- 2>/dev/null | md5sum
+    crop "$@" rgb:- | md5sum
+}
+crop() {
+    local x=$1 y=$2 w=$3 h=$4
+    shift 4
+    import -window "$window" -crop "${w}x${h}+$x+$y" "$@" 2>/dev/null
 }
 
 answer_field() { region 504 208 49 60; }
 count_field() { region 192 328 33 24; }
 differs() { [ "$("$1")" != "$2" ]; }
+taken() { differs count_field "$1" || field_empty; }
+# Inside its frame, an empty field holds its yellow and the caret only.
+field_empty() {
+    local colours
+    colours=$(crop 508 212 41 52 -format '%k' info:)
+    ((colours <= 3))
+}
 
 # point_into ID: the pointer onto that window; where no window manager
 # gives the focus, keys go to the window under the pointer.
 point_into() {
-    local X= Y=
-    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
-    [ -n "$X" ] && xdotool mousemove "$((X + 20))" "$((Y + 20))"
+    xdotool mousemove --window "$1" 20 20 2>/dev/null
 }
 
 # The text of the open box "Fehler", as Ctrl+C copies it.
@@ -112,7 +116,9 @@ answer_task() {
         until_holds 30 differs answer_field "$before" || fail "typing $sum shows nothing"
         typed=$(answer_field)
         xdotool key Return 2>/dev/null
-        until_holds 30 differs answer_field "$typed" || fail "Enter after $sum does nothing"
+        # The window's parts may reach the screen one after another: a right
+        # answer is known by the count, a wrong one by the emptied field.
+        until_holds 30 taken "$count" || fail "Enter after $sum does nothing"
         if differs count_field "$count"; then
             return 0
         fi
@@ -121,11 +127,11 @@ answer_task() {
     fail "no sum from 11 to 18 was taken as right"
 }
 
-# A whole series in the window whose client area is at wx, wy.
+# A whole series in $window.
 play_series() {
     local pass=$1 task start
     wrong=0
-    xdotool mousemove "$((wx + 100))" "$((wy + 100))"
+    xdotool mousemove --window "$window" 100 100
     start=$(answer_field)
     xdotool key Return 2>/dev/null
     until_holds 30 differs answer_field "$start" || fail "Enter does not start a series"
@@ -136,7 +142,7 @@ play_series() {
     box_text | grep -qF "'?' ist kein gültiger Integerwert" ||
         fail "the box on ? says: $(box_text | tr '\r\n' '  ')"
     close_box
-    xdotool mousemove "$((wx + 100))" "$((wy + 100))"
+    xdotool mousemove --window "$window" 100 100
     for task in $(seq 1 25); do
         answer_task
         if ((task % 5 == 0)); then
@@ -157,7 +163,6 @@ play_series() {
 wait_window() {
     until_holds 60 has_window "$1" || fail "no window \"$1\""
     window=$(window_of "$1")
-    locate "$window"
 }
 
 installed() {
@@ -182,6 +187,10 @@ in_root() {
     echo "== the Linux window, for comparison"
     cmake --build /work/host --target addition10 bilder >/work/host-test.log 2>&1 ||
         { tail -n 20 /work/host-test.log; fail "the Linux build"; }
+    # A run that failed must not leave its X server, window manager or
+    # program behind for the next one to find.
+    trap end_all EXIT
+    end_all
     rm -rf "$WINEPREFIX" /tmp/.X*-lock /tmp/.X11-unix
     # A key is never repeated: on a loaded machine a release can come late.
     Xvfb :7 -screen 0 1280x1024x24 -nolisten tcp -ardelay 60000 >/work/xvfb.log 2>&1 &
@@ -266,7 +275,7 @@ in_root() {
     echo "portable: the box says: $(tr '\r\n' '  ' <<<"$said" | tr -s ' -')"
     close_box
     wait_window "$NAME"
-    xdotool mousemove "$((wx + 100))" "$((wy + 100))"
+    xdotool mousemove --window "$window" 100 100
     local before
     before=$(count_field)
     xdotool key Return 2>/dev/null
@@ -292,13 +301,21 @@ in_root() {
     echo "windows test passed"
 }
 
+end_all() {
+    wineserver -k 2>/dev/null || true
+    pkill -x openbox 2>/dev/null || true
+    pkill -x Xvfb 2>/dev/null || true
+    until_holds 30 gone || pkill -9 -x 'Xvfb|openbox|wineserver64' 2>/dev/null || true
+}
+gone() { ! pgrep -x 'Xvfb|openbox|wineserver64' >/dev/null; }
+
 # The first frame is painted once the start picture is in the window.
 wait_until_painted() {
     until_holds 30 differs_from_blank || fail "the window stays blank"
 }
 differs_from_blank() {
     local colours
-    colours=$(import -window root -crop "200x200+$((wx + 16))+$((wy + 48))" -format '%k' info:)
+    colours=$(crop 16 48 200 200 -format '%k' info:)
     ((colours > 2))
 }
 
