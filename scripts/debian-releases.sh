@@ -29,14 +29,8 @@ releases=("$@")
 ((${#releases[@]})) || releases=(bookworm trixie sid)
 export DEBIAN_FRONTEND=noninteractive
 
-for tool in debootstrap; do
-    command -v "$tool" >/dev/null || { apt-get update -qq && apt-get install -y -qq "$tool"; }
-done
-
-# The machine's own Debian mirror, as apt knows it.
-mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Identifier: Packages' 2>/dev/null |
-    grep -m 1 -E '/debian/?$' || true)
-mirror=${mirror:-http://deb.debian.org/debian}
+source scripts/debian-root.sh
+need_debootstrap
 
 base=$(pwd)/build-releases
 mkdir -p "$base"
@@ -46,38 +40,15 @@ check() {
     local release=$1
     local root=$base/$release$suffix
     local log=$base/$release$suffix.log
-    umount_all "$root"
-    # Never remove a root while anything is still mounted in it.
-    if grep -q " $root/" /proc/mounts; then
-        echo "still mounted in $root" >"$log"
-        return 1
-    fi
-    rm -rf "$root"
-    debootstrap --variant=minbase "$release" "$root" "$mirror" >"$log" 2>&1 || return 1
-    # An unstable mirror's index may be older than its Valid-Until.
-    echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99addition10-check"
-    cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
-    mount -t proc proc "$root/proc"
-    mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
-    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
-    mkdir -p "$root/src/addition10"
-    tar -c --exclude='./build*' --exclude='./obj-*' --exclude='./.git' . |
-        tar -x -C "$root/src/addition10"
+    make_root "$release" "$root" "$log" || return 1
+    mount_root "$root"
+    copy_source "$root"
     local rc=0
     # A run that is stopped still leaves nothing mounted.
-    trap "umount_all $(printf %q "$root")" EXIT
-    chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-        bash "/src/addition10/scripts/$script" >>"$log" 2>&1 || rc=$?
-    umount_all "$root"
+    trap "umount_root $(printf %q "$root")" EXIT
+    run_in_root "$root" bash "/src/addition10/scripts/$script" >>"$log" 2>&1 || rc=$?
+    umount_root "$root"
     return $rc
-}
-
-umount_all() {
-    local m
-    for m in dev/shm dev/pts proc; do
-        mountpoint -q "$1/$m" 2>/dev/null && umount -l "$1/$m"
-    done
-    return 0
 }
 
 for release in "${releases[@]}"; do

@@ -23,51 +23,29 @@ ROOT_PACKAGES=(build-essential cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-p
     imagemagick icoutils zip unzip fonts-dejavu-core fonts-sil-andika xz-utils locales
     ca-certificates procps)
 
+source scripts/debian-root.sh
 base=$(pwd)/build-windows
 root=$base/root
 
-umount_all() {
-    local m
-    for m in dev/shm dev/pts proc; do
-        if mountpoint -q "$root/$m" 2>/dev/null; then umount -l "$root/$m"; fi
-    done
-    return 0
-}
-
-in_chroot() {
-    chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root \
-        DEBIAN_FRONTEND=noninteractive "$@"
-}
+in_chroot() { run_in_root "$root" "$@"; }
 
 enter_root() {
     export DEBIAN_FRONTEND=noninteractive
-    command -v debootstrap >/dev/null ||
-        { apt-get update -qq && apt-get install -y -qq debootstrap; }
-    local mirror
-    mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Identifier: Packages' 2>/dev/null |
-        grep -m 1 -E '/debian/?$' || true)
-    mirror=${mirror:-http://deb.debian.org/debian}
+    need_debootstrap
     mkdir -p "$base"
-    umount_all
-    trap umount_all EXIT
+    umount_root "$root"
+    trap 'umount_root "$root"' EXIT
     if [ ! -e "$root/.made" ]; then
         echo "== a fresh trixie root (build-windows/root)"
-        if grep -q " $root/" /proc/mounts; then
-            echo "still mounted in $root" >&2
-            exit 1
-        fi
-        rm -rf "$root"
-        debootstrap --variant=minbase trixie "$root" "$mirror" >"$base/debootstrap.log" 2>&1 ||
+        make_root trixie "$root" "$base/debootstrap.log" ||
             { tail -n 20 "$base/debootstrap.log"; exit 1; }
+        local mirror
+        mirror=$(debian_mirror)
         printf 'deb %s trixie main\ndeb-src %s trixie main\n' "$mirror" "$mirror" \
             >"$root/etc/apt/sources.list"
-        echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99addition10"
         touch "$root/.made"
     fi
-    cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
-    mount -t proc proc "$root/proc"
-    mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
-    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+    mount_root "$root"
     local wanted
     wanted=$(printf '%s\n' "${ROOT_PACKAGES[@]}")
     if [ "$(cat "$root/.packages" 2>/dev/null)" != "$wanted" ]; then
@@ -78,8 +56,5 @@ enter_root() {
             >"$base/apt.log" 2>&1 || { tail -n 20 "$base/apt.log"; exit 1; }
         printf '%s\n' "$wanted" >"$root/.packages"
     fi
-    rm -rf "$root/src/addition10"
-    mkdir -p "$root/src/addition10"
-    tar -c --exclude='./build*' --exclude='./obj-*' --exclude='./.git' . |
-        tar -x -C "$root/src/addition10"
+    copy_source "$root"
 }

@@ -108,13 +108,12 @@ no_box() { [ -z "$(window_of '^Fehler$')" ]; }
 # One task: sums from 11 up until the count moves; each answer waits until
 # the window has taken it. Counts the wrong answers.
 answer_task() {
-    local count sum before typed
+    local count sum before
     count=$(count_field)
     for sum in 11 12 13 14 15 16 17 18; do
         before=$(answer_field)
         xdotool type "$sum" 2>/dev/null
         until_holds 30 differs answer_field "$before" || fail "typing $sum shows nothing"
-        typed=$(answer_field)
         xdotool key Return 2>/dev/null
         # The window's parts may reach the screen one after another: a right
         # answer is known by the count, a wrong one by the emptied field.

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Minimal Debian roots made with debootstrap from the Debian mirror this
+# machine uses; sourced by debian-releases.sh and windows-root.sh, run as
+# root.
+
+# The machine's own Debian mirror, as apt knows it.
+debian_mirror() {
+    local mirror
+    mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Identifier: Packages' 2>/dev/null |
+        grep -m 1 -E '/debian/?$' || true)
+    echo "${mirror:-http://deb.debian.org/debian}"
+}
+
+need_debootstrap() {
+    command -v debootstrap >/dev/null ||
+        { apt-get update -qq && apt-get install -y -qq debootstrap; }
+}
+
+# make_root RELEASE ROOT LOG: a fresh minimal root in place of ROOT; what
+# debootstrap says goes to LOG.
+make_root() {
+    local release=$1 root=$2 log=$3
+    umount_root "$root"
+    # Never remove a root while anything is still mounted in it.
+    if grep -q " $root/" /proc/mounts; then
+        echo "still mounted in $root" >"$log"
+        return 1
+    fi
+    rm -rf "$root"
+    debootstrap --variant=minbase "$release" "$root" "$(debian_mirror)" >"$log" 2>&1 || return 1
+    # An unstable mirror's index may be older than its Valid-Until.
+    echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99addition10"
+}
+
+# mount_root ROOT: what builds and X servers need there; umount_root undoes it.
+mount_root() {
+    local root=$1
+    cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+    mount -t proc proc "$root/proc"
+    mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+}
+
+umount_root() {
+    local m
+    for m in dev/shm dev/pts proc; do
+        if mountpoint -q "$1/$m" 2>/dev/null; then umount -l "$1/$m"; fi
+    done
+    return 0
+}
+
+# copy_source ROOT: the project's source, without builds or history, to
+# /src/addition10 there.
+copy_source() {
+    rm -rf "$1/src/addition10"
+    mkdir -p "$1/src/addition10"
+    tar -c --exclude='./build*' --exclude='./obj-*' --exclude='./.git' . |
+        tar -x -C "$1/src/addition10"
+}
+
+# run_in_root ROOT COMMAND...: COMMAND there, with a clean environment.
+run_in_root() {
+    local root=$1
+    shift
+    chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root \
+        DEBIAN_FRONTEND=noninteractive "$@"
+}
