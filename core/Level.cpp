@@ -5,6 +5,7 @@
 #include "Level.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 // Each mixed choice covers every value its label lists, 9 included.

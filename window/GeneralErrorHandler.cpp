@@ -66,17 +66,31 @@ QWidget* owner() {
 
 void GeneralErrorHandler::showPending() {
     scheduled_ = false;
-    showing_ = true;
-    // One box after another, never one on top of the other.
-    while (!pending_.isEmpty()) {
-        QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kTitle), pending_.takeFirst(),
-                        QMessageBox::Ok, owner());
-        if (touchTargets_) {
-            for (QAbstractButton* button : box.buttons()) {
-                button->setMinimumSize(Look::kTouchTarget, Look::kTouchTarget);
-            }
-        }
-        box.exec();
+    if (pending_.isEmpty()) {
+        showing_ = false;
+        return;
     }
-    showing_ = false;
+    showing_ = true;
+    // One box after another, never one on top of the other. The box is
+    // modal without an event loop of its own: a loop inside a handler is
+    // what a browser page cannot run, and nothing here waits for the answer.
+    auto* box = new QMessageBox(QMessageBox::Critical, QString::fromUtf8(kTitle),
+                                pending_.takeFirst(), QMessageBox::Ok, owner());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    if (touchTargets_) {
+        for (QAbstractButton* button : box->buttons()) {
+            button->setMinimumSize(Look::kTouchTarget, Look::kTouchTarget);
+        }
+    }
+    connect(box, &QMessageBox::finished, this, [this] {
+        if (pending_.isEmpty()) {
+            showing_ = false;
+            return;
+        }
+        // The next box once this one is gone.
+        scheduled_ = true;
+        QTimer::singleShot(0, this, [this] { showPending(); });
+    });
+    box->show();
 }

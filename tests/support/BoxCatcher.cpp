@@ -57,8 +57,8 @@ void BoxCatcher::closeModal() {
 
 void BoxCatcher::settle() {
     // A box is posted to the event loop; a turn of it shows the box, and
-    // the timer closes it inside the box's own loop. Posted events of the
-    // last action are delivered first, whether or not they lead to a box.
+    // the timer closes it on a later turn. Posted events of the last action
+    // are delivered first, whether or not they lead to a box.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QTRY_VERIFY(GeneralErrorHandler::idle() && QApplication::activeModalWidget() == nullptr);
 }

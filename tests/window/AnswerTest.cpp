@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
+#include <QThread>
 
 // Whatever lands in the answer field, typed or pasted, either counts as a
 // number or is reported with the exact text and changes nothing.
@@ -35,6 +36,23 @@ private slots:
         d.answerRight();
         QCOMPARE(d.boxes.take(), QStringList());
         QCOMPARE(e.countField->text(), QStringLiteral("1"));
+    }
+
+    // The box runs no event loop of its own, which a browser page cannot:
+    // while it is open, the program's own loop goes on turning.
+    void theBoxRunsNoLoopOfItsOwn() {
+        WindowDriver d;
+        int levelWhileOpen = -1;
+        d.boxes.answer = [&levelWhileOpen](QWidget* box) {
+            levelWhileOpen = QThread::currentThread()->loopLevel();
+            box->close();
+        };
+        d.press(Qt::Key_Return);
+        d.press(Qt::Key_Return);
+        QCOMPARE(d.boxes.take(), QStringList(QStringLiteral("'?' ist kein gültiger Integerwert")));
+        QCOMPARE(levelWhileOpen, 0);
+        d.answerRight();
+        QCOMPARE(d.elements().countField->text(), QStringLiteral("1"));
     }
 
     void textThatIsNoNumberChangesNothing_data() {
