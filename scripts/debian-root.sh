@@ -70,3 +70,38 @@ run_in_root() {
     chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root \
         DEBIAN_FRONTEND=noninteractive "$@"
 }
+
+# enter_kept_root RELEASE: the root $root, made once in $base and kept, with
+# Debian's sources too; the packages ROOT_PACKAGES and a German locale
+# installed again whenever that list changes; mounted until the calling
+# script ends; the project's source copied in.
+enter_kept_root() {
+    local release=$1
+    export DEBIAN_FRONTEND=noninteractive
+    need_debootstrap
+    mkdir -p "$base"
+    umount_root "$root"
+    trap 'umount_root "$root"' EXIT
+    if [ ! -e "$root/.made" ]; then
+        echo "== a fresh $release root (${root#"$PWD"/})"
+        make_root "$release" "$root" "$base/debootstrap.log" ||
+            { tail -n 20 "$base/debootstrap.log"; exit 1; }
+        local mirror
+        mirror=$(debian_mirror)
+        printf 'deb %s %s main\ndeb-src %s %s main\n' "$mirror" "$release" "$mirror" "$release" \
+            >"$root/etc/apt/sources.list"
+        touch "$root/.made"
+    fi
+    mount_root "$root"
+    local wanted
+    wanted=$(printf '%s\n' "${ROOT_PACKAGES[@]}")
+    if [ "$(cat "$root/.packages" 2>/dev/null)" != "$wanted" ]; then
+        echo "== installing what the build and its test need"
+        run_in_root "$root" bash -c 'apt-get update -qq &&
+            apt-get install -y -qq --no-install-recommends "$@" &&
+            localedef -i de_DE -f UTF-8 de_DE.UTF-8' - "${ROOT_PACKAGES[@]}" \
+            >"$base/apt.log" 2>&1 || { tail -n 20 "$base/apt.log"; exit 1; }
+        printf '%s\n' "$wanted" >"$root/.packages"
+    fi
+    copy_source "$root"
+}

@@ -25,11 +25,7 @@ in_root() {
     version=$(sed -n 's/^project(Addition10 VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
     mkdir -p "$work" "$out"
     build_qt
-    echo "== the painters, for this machine"
-    cmake -S "$src" -B "$work/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        >"$work/host.log" 2>&1 || { tail -n 30 "$work/host.log"; return 1; }
-    cmake --build "$work/host" --target picture_painter icon_painter >>"$work/host.log" 2>&1 ||
-        { tail -n 30 "$work/host.log"; return 1; }
+    host_painters "$src" "$work"
     echo "== the program, for Windows"
     rm -rf "$work/win"
     "$QT_PREFIX/bin/qt-cmake" -S "$src" -B "$work/win" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -100,8 +96,7 @@ build_qt() {
 # In a subshell of its own, as it changes the folder.
 qt_steps() (
     cd /work/qt
-    apt-get source -qq -o APT::Sandbox::User=root --download-only "qt6-base=$QT_DEB_VERSION" &&
-        dpkg-source -x qt6-base_*.dsc source || return 1
+    qt_source || return 1
     local wintab=source/src/3rdparty/wintab
     mkdir -p "$wintab"
     cp /usr/include/wine/wine/windows/wintab.h "$wintab/wintab-wine.h"

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The program as a web page, built on Debian from Debian's packages only: in
+# a minimal trixie root of its own (build-web-root/root, made with
+# debootstrap from the mirror this machine uses and kept for the next run),
+# Qt's base module from Debian's source package at the pinned version is
+# built once for WebAssembly with Debian's emscripten and kept in the root;
+# the painters are built for this machine and draw the same pictures; then
+# the program is built against that Qt. The folder to publish is build-web/.
+# Run as root. Usage: web-build.sh
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+source scripts/web-root.sh
+
+in_root() {
+    local src=/src/addition10 out=/out work=/work
+    mkdir -p "$work" "$out"
+    build_qt
+    host_painters "$src" "$work"
+    echo "== the program, for the browser"
+    rm -rf "$work/web"
+    "$QT_PREFIX/bin/qt-cmake" -S "$src" -B "$work/web" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+        -DBUILD_TESTING=OFF -DADDITION_HOST_TOOLS="$work/host/AdditionHostTools.cmake" \
+        >"$work/web.log" 2>&1 || { tail -n 30 "$work/web.log"; return 1; }
+    cmake --build "$work/web" >>"$work/web.log" 2>&1 || { tail -n 40 "$work/web.log"; return 1; }
+}
+
+# Qt, once, from Debian's source with Debian's patches.
+build_qt() {
+    local stamp=$QT_PREFIX/built-$QT_DEB_VERSION
+    [ -e "$stamp" ] && return 0
+    echo "== Qt $QT_DEB_VERSION for WebAssembly (once; log: build-web-root/root/work/qt-build.log)"
+    rm -rf /work/qt "$QT_PREFIX"
+    mkdir -p /work/qt
+    qt_steps >/work/qt-build.log 2>&1 || { tail -n 40 /work/qt-build.log; return 1; }
+    touch "$stamp"
+}
+
+# In a subshell of its own, as it changes the folder.
+qt_steps() (
+    cd /work/qt
+    qt_source || return 1
+    # Only what the program needs: widgets on the browser's platform, with
+    # C++ exceptions as WebAssembly has them, and one thread, as a page
+    # served without special headers has; no network, database, printing
+    # or image formats beyond PNG and BMP.
+    cmake -S source -B build -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+        -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" -DCMAKE_BUILD_TYPE=MinSizeRel \
+        -DBUILD_SHARED_LIBS=OFF -DFEATURE_wasm_exceptions=ON -DFEATURE_thread=OFF \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
+        -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_testlib=OFF \
+        -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+        -DFEATURE_ico=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
+        -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
+        -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF &&
+        cmake --build build --parallel "$(nproc)" &&
+        cmake --install build
+)
+
+if [ "${1:-}" = --in-root ]; then
+    in_root
+    exit
+fi
+
+enter_root
+rm -rf "$root/out"
+in_chroot bash /src/addition10/scripts/web-build.sh --in-root
