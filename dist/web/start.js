@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Starts the program in the page: the pictures of the folder bilder beside
+// the page are fetched into the program's files while the program loads,
+// and the program's screen is kept at its laid-out size, centred, and
+// scaled down whole where the device is smaller.
+'use strict';
+
+(function () {
+    // Filled in by the build: the window's laid-out size and the names of
+    // the pictures the program reads.
+    const width = @WIDTH@;
+    const height = @HEIGHT@;
+    const pictures = @PICTURES@;
+
+    const status = document.getElementById('status');
+    const screen = document.getElementById('screen');
+
+    function say(text) {
+        status.textContent = text;
+        status.hidden = false;
+    }
+
+    // Called by the program when it cannot start or go on.
+    window.additionFatal = function (text) {
+        screen.hidden = true;
+        say(text);
+    };
+
+    if (typeof WebAssembly !== 'object' || typeof qtLoad !== 'function' ||
+        typeof addition10_entry !== 'function') {
+        say('Dieses Übungsprogramm braucht einen Browser, der WebAssembly kann, ' +
+            'zum Beispiel einen aktuellen Firefox, Chrome, Edge oder Safari.');
+        return;
+    }
+
+    function fit() {
+        const scale = Math.min(1, window.innerWidth / width, window.innerHeight / height);
+        screen.style.width = width + 'px';
+        screen.style.height = height + 'px';
+        screen.style.transform = 'scale(' + scale + ') translate(-50%, -50%)';
+    }
+    fit();
+    window.addEventListener('resize', fit);
+
+    // A picture that is missing is left out: the program says so as it
+    // does on the desktop, and play goes on.
+    const fetched = Promise.all(pictures.map(function (name) {
+        return fetch('bilder/' + encodeURIComponent(name), { cache: 'no-cache' })
+            .then(function (response) {
+                return response.ok ? response.arrayBuffer() : null;
+            })
+            .then(function (data) {
+                return data === null ? null : { name: name, data: new Uint8Array(data) };
+            })
+            .catch(function () {
+                return null;
+            });
+    }));
+
+    qtLoad({
+        qt: {
+            containerElements: [screen],
+            entryFunction: addition10_entry,
+            onLoaded: function () {
+                status.hidden = true;
+            },
+            onExit: function (exit) {
+                if (exit.crashed) {
+                    say('Das Übungsprogramm ist mit einem Fehler beendet worden: ' + exit.text);
+                }
+            },
+        },
+        preRun: [function (instance) {
+            instance.addRunDependency('bilder');
+            fetched.then(function (files) {
+                instance.FS.mkdir('/bilder');
+                files.forEach(function (file) {
+                    if (file !== null) {
+                        instance.FS.writeFile('/bilder/' + file.name, file.data);
+                    }
+                });
+                instance.removeRunDependency('bilder');
+            });
+        }],
+    }).catch(function (error) {
+        say('Das Übungsprogramm kann nicht starten: ' + error.message);
+    });
+})();
