@@ -47,8 +47,9 @@ qt_steps() (
     qt_source || return 1
     # Only what the program needs: widgets on the browser's platform, with
     # C++ exceptions as WebAssembly has them, and one thread, as a page
-    # served without special headers has; no network, database, printing
-    # or image formats beyond PNG and BMP.
+    # served without special headers has; no network, database, printing,
+    # image formats beyond PNG and BMP, or widgets and dialogs the program
+    # never shows: every part left out is a part no child downloads.
     cmake -S source -B build -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
         -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
@@ -59,7 +60,17 @@ qt_steps() (
         -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
         -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_testlib=OFF \
         -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
-        -DFEATURE_ico=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
+        -DFEATURE_ico=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF \
+        -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF \
+        -DFEATURE_imageformat_xpm=OFF -DFEATURE_textodfwriter=OFF \
+        -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
+        -DFEATURE_filesystemmodel=OFF -DFEATURE_dirmodel=OFF -DFEATURE_filedialog=OFF \
+        -DFEATURE_fscompleter=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF \
+        -DFEATURE_wizard=OFF -DFEATURE_mdiarea=OFF -DFEATURE_graphicsview=OFF \
+        -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_undoview=OFF \
+        -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_keysequenceedit=OFF \
+        -DFEATURE_columnview=OFF -DFEATURE_sessionmanager=OFF \
+        -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
         -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
         -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF &&
         cmake --build build --parallel "$(nproc)" &&
