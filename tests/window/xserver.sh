@@ -6,10 +6,12 @@
 # waiting for a program's window.
 
 # start_server DEPTH: an X server with a 1280 x 1024 screen of DEPTH bits and
-# no window manager; sets $display and $server.
+# no window manager; sets $display and $server. It never resets: a reset
+# when a short client such as xdotool leaves would drop the program's
+# connection while it is still being set up.
 start_server() {
     number=$(mktemp)
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 "1280x1024x$1" 3>"$number" 2>/dev/null &
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "1280x1024x$1" 3>"$number" 2>/dev/null &
     server=$!
     # The server writes its display number once it accepts clients.
     while [ ! -s "$number" ] && kill -0 "$server" 2>/dev/null; do
