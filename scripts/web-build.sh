@@ -20,6 +20,12 @@ source scripts/web-root.sh
 in_root() {
     local src=/src/addition10 out=/out work=/work
     mkdir -p "$work" "$out"
+    # Qt finds emscripten through an SDK's layout: Debian's emscripten is
+    # shown to it in one, /opt/emsdk.
+    mkdir -p /opt/emsdk/upstream
+    ln -sfn /usr/share/emscripten /opt/emsdk/upstream/emscripten
+    echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" >/opt/emsdk/.emscripten
+    export EMSDK=/opt/emsdk
     build_qt
     host_painters "$src" "$work"
     echo "== the program, for the browser"
@@ -45,17 +51,17 @@ build_qt() {
 qt_steps() (
     cd /work/qt
     qt_source || return 1
-    # Only what the program needs: widgets on the browser's platform, with
-    # C++ exceptions as WebAssembly has them, and one thread, as a page
-    # served without special headers has; no network, database, printing,
-    # image formats beyond PNG and BMP, or widgets and dialogs the program
-    # never shows: every part left out is a part no child downloads.
+    # Only what the program needs: widgets on the browser's platform and
+    # one thread, as a page served without special headers has; no
+    # network, database, printing, image formats beyond PNG and BMP, or
+    # widgets and dialogs the program never shows: every part left out is
+    # a part no child downloads. Qt itself throws no exceptions.
     cmake -S source -B build -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
         -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" -DCMAKE_BUILD_TYPE=MinSizeRel \
-        -DBUILD_SHARED_LIBS=OFF -DFEATURE_wasm_exceptions=ON -DFEATURE_thread=OFF \
+        -DBUILD_SHARED_LIBS=OFF -DFEATURE_thread=OFF \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
         -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_testlib=OFF \
@@ -64,7 +70,7 @@ qt_steps() (
         -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF \
         -DFEATURE_imageformat_xpm=OFF -DFEATURE_textodfwriter=OFF \
         -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
-        -DFEATURE_filesystemmodel=OFF -DFEATURE_dirmodel=OFF -DFEATURE_filedialog=OFF \
+        -DFEATURE_filesystemmodel=OFF -DFEATURE_filedialog=OFF \
         -DFEATURE_fscompleter=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF \
         -DFEATURE_wizard=OFF -DFEATURE_mdiarea=OFF -DFEATURE_graphicsview=OFF \
         -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_undoview=OFF \
