@@ -34,6 +34,43 @@ in_root() {
         -DBUILD_TESTING=OFF -DADDITION_HOST_TOOLS="$work/host/AdditionHostTools.cmake" \
         >"$work/web.log" 2>&1 || { tail -n 30 "$work/web.log"; return 1; }
     cmake --build "$work/web" >>"$work/web.log" 2>&1 || { tail -n 40 "$work/web.log"; return 1; }
+    echo "== the folder to publish"
+    assemble "$src" "$work" "$out/web"
+}
+
+# assemble SOURCE WORK FOLDER: the page, the program, its pictures, the
+# licences and the source; each file also compressed, for servers that
+# send it so.
+assemble() {
+    local src=$1 work=$2 folder=$3 version
+    version=$(sed -n 's/^project(Addition10 VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
+    rm -rf "$folder"
+    mkdir -p "$folder/bilder" "$folder/Lizenzen/Qt" "$folder/Quelltext"
+    cp "$work/web/addition10.js" "$work/web/addition10.wasm" "$work/web/qtloader.js" \
+        "$src/dist/web/index.html" "$src/dist/web/seite.css" "$folder/"
+    cp "$work/web/icon/icons/hicolor/64x64/apps/de.addition10.addition10.png" \
+        "$folder/addition10.png"
+    cp "$work"/web/bilder/*.bmp "$work"/web/bilder/*@[23]x.png "$folder/bilder/"
+    # The page fetches exactly the pictures the program reads.
+    local names
+    names=$(cd "$folder/bilder" && printf '"%s",' * | sed 's/,$//')
+    sed "s/@PICTURES@/[$names]/" "$src/dist/web/start.js" >"$folder/start.js"
+    sed -e "s/@VERSION@/$version/g" -e "s/@QT_DEB_VERSION@/$QT_DEB_VERSION/g" -e 's/$/\r/' \
+        "$src/dist/web/LIESMICH.txt" >"$folder/LIESMICH.txt"
+    cp "$src/LICENSES/GPL-3.0-or-later.txt" "$folder/Lizenzen/"
+    find /work/qt/source/LICENSES -name '*.txt' ! -name 'LicenseRef-Qt-Commercial.txt' \
+        -exec cp {} "$folder/Lizenzen/Qt/" \;
+    cp /usr/share/doc/emscripten/copyright "$folder/Lizenzen/Emscripten.txt"
+    cp /usr/share/doc/fonts-dejavu-core/copyright "$folder/Lizenzen/DejaVu.txt"
+    cp /usr/share/doc/fonts-sil-andika/copyright "$folder/Lizenzen/Andika.txt"
+    tar -C "$(dirname "$src")" --sort=name --owner=0 --group=0 -cJf \
+        "$folder/Quelltext/addition10-$version.tar.xz" "$(basename "$src")"
+    local file
+    while IFS= read -r file; do
+        brotli -k -q 11 "$file"
+        gzip -k -9 -n "$file"
+    done < <(find "$folder" -type f \( -name '*.html' -o -name '*.css' -o -name '*.js' \
+        -o -name '*.wasm' -o -name '*.bmp' -o -name '*.png' \))
 }
 
 # Qt, once, from Debian's source with Debian's patches.
@@ -91,3 +128,14 @@ fi
 enter_root
 rm -rf "$root/out"
 in_chroot bash /src/addition10/scripts/web-build.sh --in-root
+rm -rf build-web
+cp -r "$root/out/web" build-web
+# What a page load fetches: everything but the licences, the source and
+# the compressed copies.
+loaded=$(find build-web -type f ! -path 'build-web/Lizenzen/*' ! -path 'build-web/Quelltext/*' \
+    ! -name '*.br' ! -name '*.gz' ! -name 'LIESMICH.txt')
+kib() { awk '{ sum += $1 } END { printf "%.0f KiB", sum / 1024 }'; }
+echo "built: build-web/ ($(wc -l <<<"$loaded") files a page load fetches):" \
+    "$(xargs -d '\n' stat -c %s <<<"$loaded" | kib) raw," \
+    "$(sed 's/$/.br/' <<<"$loaded" | xargs -d '\n' stat -c %s | kib) with brotli," \
+    "$(sed 's/$/.gz/' <<<"$loaded" | xargs -d '\n' stat -c %s | kib) with gzip"

@@ -9,11 +9,12 @@
 'use strict';
 
 (function () {
-    // Filled in by the build: the window's laid-out size and the names of
-    // the pictures the program reads.
-    const width = @WIDTH@;
-    const height = @HEIGHT@;
+    // Filled in by the build: the names of the pictures the program reads.
     const pictures = @PICTURES@;
+    // The window's laid-out size, as the program tells it when it shows
+    // the window; until then the screen is the page's.
+    let width = window.innerWidth;
+    let height = window.innerHeight;
 
     const status = document.getElementById('status');
     const screen = document.getElementById('screen');
@@ -44,6 +45,13 @@
     }
     fit();
     window.addEventListener('resize', fit);
+
+    // Called by the program as it shows its window.
+    window.additionWindowSize = function (laidOutWidth, laidOutHeight) {
+        width = laidOutWidth;
+        height = laidOutHeight;
+        fit();
+    };
 
     // A picture that is missing is left out: the program says so as it
     // does on the desktop, and play goes on.
