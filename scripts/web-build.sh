@@ -73,24 +73,30 @@ assemble() {
         -o -name '*.wasm' -o -name '*.bmp' -o -name '*.png' \))
 }
 
-# Qt, once, from Debian's source with Debian's patches.
+# Qt, once, from Debian's source with Debian's patches. A build that was
+# stopped, or whose options changed, goes on where it was; only another
+# version starts again from its source.
 build_qt() {
     local stamp=$QT_PREFIX/built-$QT_DEB_VERSION
     [ -e "$stamp" ] && return 0
     echo "== Qt $QT_DEB_VERSION for WebAssembly (once; log: build-web-root/root/work/qt-build.log)"
-    rm -rf /work/qt "$QT_PREFIX"
-    mkdir -p /work/qt
-    qt_steps >/work/qt-build.log 2>&1 || { tail -n 40 /work/qt-build.log; return 1; }
+    if [ ! -e "/work/qt/source-$QT_DEB_VERSION" ]; then
+        rm -rf /work/qt "$QT_PREFIX"
+        mkdir -p /work/qt
+        (cd /work/qt && qt_source) >/work/qt-build.log 2>&1 || { tail -n 40 /work/qt-build.log; return 1; }
+        touch "/work/qt/source-$QT_DEB_VERSION"
+    fi
+    qt_steps >>/work/qt-build.log 2>&1 || { tail -n 40 /work/qt-build.log; return 1; }
     touch "$stamp"
 }
 
 # In a subshell of its own, as it changes the folder.
 qt_steps() (
     cd /work/qt
-    qt_source || return 1
     # Only what the program needs: widgets on the browser's platform and
     # one thread, as a page served without special headers has; no
-    # network, database, printing, image formats beyond PNG and BMP, or
+    # network, database, printing, image formats beyond PNG, BMP and XPM
+    # (drag and drop draws its cursors from XPM), or
     # widgets and dialogs the program never shows: every part left out is
     # a part no child downloads. Qt itself throws no exceptions.
     cmake -S source -B build -G Ninja \
@@ -105,7 +111,7 @@ qt_steps() (
         -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
         -DFEATURE_ico=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF \
         -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF \
-        -DFEATURE_imageformat_xpm=OFF -DFEATURE_textodfwriter=OFF \
+        -DFEATURE_textodfwriter=OFF \
         -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
         -DFEATURE_filesystemmodel=OFF -DFEATURE_filedialog=OFF \
         -DFEATURE_fscompleter=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF \
