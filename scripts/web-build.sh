@@ -111,7 +111,7 @@ qt_steps() (
         -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
         -DFEATURE_ico=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF \
         -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF \
-        -DFEATURE_textodfwriter=OFF \
+        -DFEATURE_imageformat_xpm=ON -DFEATURE_draganddrop=ON -DFEATURE_textodfwriter=OFF \
         -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
         -DFEATURE_filesystemmodel=OFF -DFEATURE_filedialog=OFF \
         -DFEATURE_fscompleter=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF \
