@@ -11,8 +11,9 @@ class QWidget;
 
 // Everything the program asks of the operating system beyond what Qt gives
 // alike on every platform. Each platform brings its own side of this
-// interface (posix/ for Linux and its kin, windows/ for Windows); the rest of the program never
-// names a descriptor, a signal or a system call.
+// interface (posix/ for Linux and its kin, windows/ for Windows, wasm/ for
+// a web page); the rest of the program never names a descriptor, a signal
+// or a system call.
 namespace System {
 
 // Standard input, output and error as the C library and Qt take them for
