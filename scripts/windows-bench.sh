@@ -28,6 +28,9 @@ in_root() {
     unzip -q "/out/addition10-$version-windows.zip" -d /work/bench
     cp /work/win/windows_bare_window.exe /work/bench/Addition10/
     Xvfb :8 -screen 0 1280x1024x24 -nolisten tcp >/work/xvfb-bench.log 2>&1 &
+    bench_server=$!
+    # The X server ends with the benchmark, whichever way it ends.
+    trap 'kill $bench_server 2>/dev/null || true' EXIT
     export DISPLAY=:8
     local deadline=$((SECONDS + 30))
     until xdotool getdisplaygeometry >/dev/null 2>&1; do
