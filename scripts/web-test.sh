@@ -44,6 +44,12 @@ fi
 
 [ -f build-web/index.html ] || { echo "run scripts/web-build.sh first" >&2; exit 1; }
 enter_root
+# npm in the root trusts what this machine trusts (a local certificate
+# authority in front of the registry, say).
+if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
+    cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+    in_chroot update-ca-certificates >/dev/null
+fi
 rm -rf "$root/src/build-web"
 cp -r build-web "$root/src/build-web"
 rc=0
