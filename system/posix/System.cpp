@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QWidget>
 
 #include <cerrno>
 #include <csignal>
@@ -58,8 +57,4 @@ void System::reportFatal(const QString& message) {
     std::fputs(message.toLocal8Bit().constData(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
-}
-
-void System::showWindow(QWidget& window) {
-    window.show();
 }
