@@ -49,6 +49,6 @@ int Startup::run(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
     prepareApplication();
     ExerciseWindow window(nullptr, options.pad);
-    window.show();
+    System::showWindow(window);
     return QApplication::exec();
 }

@@ -73,12 +73,24 @@ assemble() {
         -o -name '*.wasm' -o -name '*.bmp' -o -name '*.png' \))
 }
 
+# subset_font WHOLE CUT CHARACTERS...: the font WHOLE with only the
+# characters named (fontTools' options) as CUT, its hinting and layout
+# kept, so text measures and looks as with the whole font.
+subset_font() {
+    local whole=$1 cut=$2
+    shift 2
+    python3 -m fontTools.subset "$whole" "$@" --output-file="$cut" --layout-features='*' \
+        --name-IDs='*' --name-languages='*' 2>/dev/null
+}
+
 # Qt, once, from Debian's source with Debian's patches. A build that was
-# stopped, or whose options changed, goes on where it was; only another
-# version starts again from its source.
+# stopped, or whose steps or characters changed, goes on where it was; only
+# another version starts again from its source.
 build_qt() {
-    local stamp=$QT_PREFIX/built-$QT_DEB_VERSION
-    [ -e "$stamp" ] && return 0
+    local stamp=$QT_PREFIX/built-$QT_DEB_VERSION made
+    made=$({ declare -f qt_steps subset_font; cat /src/addition10/dist/carried/characters.txt; } |
+        sha256sum)
+    [ "$(cat "$stamp" 2>/dev/null)" = "$made" ] && return 0
     echo "== Qt $QT_DEB_VERSION for WebAssembly (once; log: build-web-root/root/work/qt-build.log)"
     if [ ! -e "/work/qt/source-$QT_DEB_VERSION" ]; then
         rm -rf /work/qt "$QT_PREFIX"
@@ -87,12 +99,22 @@ build_qt() {
         touch "/work/qt/source-$QT_DEB_VERSION"
     fi
     qt_steps >>/work/qt-build.log 2>&1 || { tail -n 40 /work/qt-build.log; return 1; }
-    touch "$stamp"
+    echo "$made" >"$stamp"
 }
 
 # In a subshell of its own, as it changes the folder.
 qt_steps() (
     cd /work/qt
+    # The fonts Qt puts into every program are cut to the characters the
+    # program's own fonts keep (the monospaced one, which nothing here
+    # shows, to plain ASCII); kept whole they were a third of the download.
+    local fonts=source/src/3rdparty/wasm
+    [ -e "$fonts/DejaVuSans.ttf.whole" ] || cp "$fonts/DejaVuSans.ttf" "$fonts/DejaVuSans.ttf.whole"
+    [ -e "$fonts/DejaVuSansMono.ttf.whole" ] ||
+        cp "$fonts/DejaVuSansMono.ttf" "$fonts/DejaVuSansMono.ttf.whole"
+    subset_font "$fonts/DejaVuSans.ttf.whole" "$fonts/DejaVuSans.ttf" \
+        --unicodes-file=/src/addition10/dist/carried/characters.txt
+    subset_font "$fonts/DejaVuSansMono.ttf.whole" "$fonts/DejaVuSansMono.ttf" --unicodes=U+0020-007E
     # Only what the program needs: widgets on the browser's platform and
     # one thread, as a page served without special headers has; no
     # network, database, printing, image formats beyond PNG, BMP and XPM

@@ -18,7 +18,7 @@ QT_PREFIX=/opt/qt6-wasm
 ROOT_PACKAGES=(build-essential cmake ninja-build dpkg-dev emscripten
     "qt6-base-dev=$QT_DEB_VERSION" "qt6-base-dev-tools=$QT_DEB_VERSION" qt6-svg-dev
     qt6-translations-l10n chromium nodejs npm brotli python3 fonts-dejavu-core
-    fonts-sil-andika locales ca-certificates procps)
+    fonts-sil-andika python3-fonttools locales ca-certificates procps)
 
 base=$(pwd)/build-web-root
 root=$base/root

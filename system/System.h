@@ -7,6 +7,7 @@
 #include <QString>
 
 class QFile;
+class QWidget;
 
 // Everything the program asks of the operating system beyond what Qt gives
 // alike on every platform. Each platform brings its own side of this
@@ -50,5 +51,10 @@ QString currentFolder();
 // ends: on standard error, and where no one sees that (a program started
 // from Windows' menu), also in a box of its own.
 void reportFatal(const QString& message);
+
+// Shows the program's one window as the platform presents a program: on a
+// desktop as a window of its own; in a web page without a frame at the top
+// left of the page's screen, which the page keeps at the window's size.
+void showWindow(QWidget& window);
 
 } // namespace System

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QWidget>
 
 #include <cerrno>
 #include <csignal>
@@ -57,4 +58,8 @@ void System::reportFatal(const QString& message) {
     std::fputs(message.toLocal8Bit().constData(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
+}
+
+void System::showWindow(QWidget& window) {
+    window.show();
 }

@@ -11,6 +11,8 @@
 #include "Reason.h"
 
 #include <QDir>
+#include <QEvent>
+#include <QWidget>
 
 #include <cerrno>
 #include <cstdio>
@@ -69,4 +71,42 @@ void System::reportFatal(const QString& message) {
         },
         text.constData());
     // clang-format on
+}
+
+namespace {
+// Tells the page the window's size, now and whenever it changes (the pad
+// for a touch screen widens it), so the page's screen always fits it.
+class PageScreen : public QObject {
+public:
+    using QObject::QObject;
+
+    static void tell(const QWidget& window) {
+        // clang-format off
+        EM_ASM(
+            {
+                if (typeof additionWindowSize === 'function') {
+                    additionWindowSize($0, $1);
+                }
+            },
+            window.width(), window.height());
+        // clang-format on
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            tell(*static_cast<QWidget*>(watched));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+void System::showWindow(QWidget& window) {
+    // The page is the window's frame: no title bar of Qt's own inside it.
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.move(0, 0);
+    window.installEventFilter(new PageScreen(&window));
+    PageScreen::tell(window);
+    window.show();
 }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QWidget>
 
 #include <windows.h>
 
@@ -122,4 +123,8 @@ void System::reportFatal(const QString& message) {
     // Started from the menu, no one sees a console: the message comes as a box.
     ::MessageBoxW(nullptr, wide(message).c_str(), L"Addition 10-er \u00dcbergang",
                   MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
+}
+
+void System::showWindow(QWidget& window) {
+    window.show();
 }
