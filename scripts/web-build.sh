@@ -158,12 +158,4 @@ rm -rf "$root/out"
 in_chroot bash /src/addition10/scripts/web-build.sh --in-root
 rm -rf build-web
 cp -r "$root/out/web" build-web
-# What a page load fetches: everything but the licences, the source and
-# the compressed copies.
-loaded=$(find build-web -type f ! -path 'build-web/Lizenzen/*' ! -path 'build-web/Quelltext/*' \
-    ! -name '*.br' ! -name '*.gz' ! -name 'LIESMICH.txt')
-kib() { awk '{ sum += $1 } END { printf "%.0f KiB", sum / 1024 }'; }
-echo "built: build-web/ ($(wc -l <<<"$loaded") files a page load fetches):" \
-    "$(xargs -d '\n' stat -c %s <<<"$loaded" | kib) raw," \
-    "$(sed 's/$/.br/' <<<"$loaded" | xargs -d '\n' stat -c %s | kib) with brotli," \
-    "$(sed 's/$/.gz/' <<<"$loaded" | xargs -d '\n' stat -c %s | kib) with gzip"
+bash scripts/web-sizes.sh

@@ -25,4 +25,38 @@ root=$base/root
 
 in_chroot() { run_in_root "$root" "$@"; }
 
-enter_root() { enter_kept_root trixie; }
+# enter_root: the root, mounted, with the project's source and, where
+# build-web/ is there, the folder to publish in /src/build-web; npm in it
+# trusts what this machine trusts (a local certificate authority in front of
+# the registry, say).
+enter_root() {
+    enter_kept_root trixie
+    if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
+        cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+        in_chroot update-ca-certificates >/dev/null
+    fi
+    rm -rf "$root/src/build-web"
+    if [ -f build-web/index.html ]; then
+        cp -r build-web "$root/src/build-web"
+    fi
+}
+
+# In the root: the browser's client from tests/web (npm ci, from its
+# lockfile) in /work/web-test, and SITE served on 127.0.0.1:8130 until the
+# calling shell ends.
+web_client() {
+    rm -rf /work/web-test
+    cp -r /src/addition10/tests/web /work/web-test
+    (cd /work/web-test && npm ci --no-audit --no-fund --ignore-scripts >/work/npm.log 2>&1) ||
+        { tail -n 20 /work/npm.log; return 1; }
+}
+
+serve() {
+    python3 -m http.server --bind 127.0.0.1 --directory "$1" 8130 >/work/server.log 2>&1 &
+    server=$!
+    trap 'kill $server 2>/dev/null || true' EXIT
+    until python3 -c 'import urllib.request; urllib.request.urlopen("http://127.0.0.1:8130/")' \
+        2>/dev/null; do
+        kill -0 $server || { cat /work/server.log; return 1; }
+    done
+}

@@ -24,13 +24,8 @@ in_root() {
     cp -r /src/build-web/. "$site/ohne-startbild/"
     rm -f "$site"/ohne-startbild/bilder/bild_start.bmp*
     echo "== the test's own client (npm ci, from the lockfile)"
-    rm -rf /work/web-test
-    cp -r /src/addition10/tests/web /work/web-test
-    (cd /work/web-test && npm ci --no-audit --no-fund --ignore-scripts >/work/npm.log 2>&1) ||
-        { tail -n 20 /work/npm.log; return 1; }
-    python3 -m http.server --bind 127.0.0.1 --directory "$site" 8130 >/work/server.log 2>&1 &
-    local server=$!
-    trap 'kill $server 2>/dev/null || true' EXIT
+    web_client
+    serve "$site"
     local rc=0
     CHROMIUM=/usr/bin/chromium SITE=http://127.0.0.1:8130 SHOTS=$out \
         node /work/web-test/play.mjs || rc=$?
@@ -44,14 +39,6 @@ fi
 
 [ -f build-web/index.html ] || { echo "run scripts/web-build.sh first" >&2; exit 1; }
 enter_root
-# npm in the root trusts what this machine trusts (a local certificate
-# authority in front of the registry, say).
-if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
-    cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
-    in_chroot update-ca-certificates >/dev/null
-fi
-rm -rf "$root/src/build-web"
-cp -r build-web "$root/src/build-web"
 rc=0
 in_chroot bash /src/addition10/scripts/web-test.sh --in-root || rc=$?
 rm -rf "$base/test"

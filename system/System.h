@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QFile;
 class QWidget;
 
@@ -56,5 +58,10 @@ void reportFatal(const QString& message);
 // desktop as a window of its own; in a web page without a frame at the top
 // left of the page's screen, which the page keeps at the window's size.
 void showWindow(QWidget& window);
+
+// Whether the device has a touch screen, where the system knows it better
+// than Qt's list of input devices (in a web page Qt always lists one);
+// nothing where that list is right.
+std::optional<bool> touchScreenPresent();
 
 } // namespace System

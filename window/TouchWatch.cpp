@@ -4,6 +4,8 @@
 
 #include "TouchWatch.h"
 
+#include "System.h"
+
 #include <QCoreApplication>
 #include <QInputDevice>
 #include <QMouseEvent>
@@ -15,6 +17,9 @@ bool fromTouchScreen(const QInputDevice* device) {
 } // namespace
 
 bool TouchWatch::touchScreenPresent() {
+    if (const std::optional<bool> known = System::touchScreenPresent()) {
+        return *known;
+    }
     const QList<const QInputDevice*> devices = QInputDevice::devices();
     return std::any_of(devices.begin(), devices.end(), fromTouchScreen);
 }

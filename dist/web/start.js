@@ -53,9 +53,20 @@
         fit();
     };
 
+    // The sharper variants of the pictures are fetched only for the screen
+    // in front of the child: none where a CSS pixel is one screen pixel,
+    // else the smallest that covers the ratio, as the program looks for it
+    // first. Where the ratio changes later the program scales what it has.
+    const ratio = window.devicePixelRatio * (window.visualViewport ? window.visualViewport.scale : 1);
+    const sharper = ratio <= 1 ? 0 : (ratio <= 2 ? 2 : 3);
+    function wanted(name) {
+        const variant = /@([0-9]+)x\.png$/.exec(name);
+        return variant === null || Number(variant[1]) === sharper;
+    }
+
     // A picture that is missing is left out: the program says so as it
     // does on the desktop, and play goes on.
-    const fetched = Promise.all(pictures.map(function (name) {
+    const fetched = Promise.all(pictures.filter(wanted).map(function (name) {
         return fetch('bilder/' + encodeURIComponent(name), { cache: 'no-cache' })
             .then(function (response) {
                 return response.ok ? response.arrayBuffer() : null;

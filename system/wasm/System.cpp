@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 
 #include <cerrno>
@@ -74,13 +75,19 @@ void System::reportFatal(const QString& message) {
 }
 
 namespace {
-// Tells the page the window's size, now and whenever it changes (the pad
-// for a touch screen widens it), so the page's screen always fits it.
+// Keeps the window at the top left of the page's screen, which the page
+// moves as it centres it, and tells the page the window's size, now and
+// whenever it changes (the pad for a touch screen widens it), so the
+// page's screen always fits it.
 class PageScreen : public QObject {
 public:
-    using QObject::QObject;
+    explicit PageScreen(QWidget& window) : QObject(&window), window_(window) {
+        if (QScreen* screen = window.screen()) {
+            connect(screen, &QScreen::geometryChanged, this, [this] { keepAtTopLeft(); });
+        }
+    }
 
-    static void tell(const QWidget& window) {
+    void tell() const {
         // clang-format off
         EM_ASM(
             {
@@ -88,25 +95,51 @@ public:
                     additionWindowSize($0, $1);
                 }
             },
-            window.width(), window.height());
+            window_.width(), window_.height());
         // clang-format on
+    }
+
+    void keepAtTopLeft() {
+        if (const QScreen* screen = window_.screen()) {
+            const QPoint topLeft = screen->geometry().topLeft();
+            if (window_.pos() != topLeft) {
+                window_.move(topLeft);
+            }
+        }
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize) {
-            tell(*static_cast<QWidget*>(watched));
+            tell();
+        } else if (event->type() == QEvent::Move) {
+            keepAtTopLeft();
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QWidget& window_;
 };
 } // namespace
 
 void System::showWindow(QWidget& window) {
     // The page is the window's frame: no title bar of Qt's own inside it.
     window.setWindowFlag(Qt::FramelessWindowHint);
-    window.move(0, 0);
-    window.installEventFilter(new PageScreen(&window));
-    PageScreen::tell(window);
+    auto* page = new PageScreen(window);
+    window.installEventFilter(page);
+    page->keepAtTopLeft();
+    page->tell();
     window.show();
+}
+
+std::optional<bool> System::touchScreenPresent() {
+    // What the browser says of the device: a finger or pen among its
+    // pointers.
+    // clang-format off
+    return EM_ASM_INT({
+        return navigator.maxTouchPoints > 0 ||
+               (typeof matchMedia === 'function' && matchMedia('(any-pointer: coarse)').matches);
+    }) != 0;
+    // clang-format on
 }

@@ -128,3 +128,7 @@ void System::reportFatal(const QString& message) {
 void System::showWindow(QWidget& window) {
     window.show();
 }
+
+std::optional<bool> System::touchScreenPresent() {
+    return std::nullopt;
+}

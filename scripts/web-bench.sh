@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# How fast and how large the web page is: build-web/ served on 127.0.0.1 in
+# the web root, loaded RUNS times from an empty cache in Debian's headless
+# Chromium (bench/web/first-frame.mjs), the median time to the first frame
+# with the program's window and start picture (target: at most 1.0 s); and
+# what a page load downloads, raw, with brotli and with gzip (target: at
+# most 3 MB with brotli). A benchmark, not a test: it prints figures and
+# fails only if the page does not start. Run as root, after web-build.sh.
+# Usage: web-bench.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/web-root.sh
+
+in_root() {
+    web_client
+    cp /src/addition10/bench/web/first-frame.mjs /work/web-test/
+    serve /src/build-web
+    CHROMIUM=/usr/bin/chromium SITE=http://127.0.0.1:8130 RUNS=$1 \
+        node /work/web-test/first-frame.mjs
+}
+
+if [ "${1:-}" = --in-root ]; then
+    in_root "$2"
+    exit
+fi
+
+[ -f build-web/index.html ] || { echo "run scripts/web-build.sh first" >&2; exit 1; }
+enter_root
+in_chroot bash /src/addition10/scripts/web-bench.sh --in-root "${1:-11}"
+bash scripts/web-sizes.sh
