@@ -73,22 +73,13 @@ assemble() {
         -o -name '*.wasm' -o -name '*.bmp' -o -name '*.png' \))
 }
 
-# subset_font WHOLE CUT CHARACTERS...: the font WHOLE with only the
-# characters named (fontTools' options) as CUT, its hinting and layout
-# kept, so text measures and looks as with the whole font.
-subset_font() {
-    local whole=$1 cut=$2
-    shift 2
-    python3 -m fontTools.subset "$whole" "$@" --output-file="$cut" --layout-features='*' \
-        --name-IDs='*' --name-languages='*' 2>/dev/null
-}
-
 # Qt, once, from Debian's source with Debian's patches. A build that was
 # stopped, or whose steps or characters changed, goes on where it was; only
 # another version starts again from its source.
 build_qt() {
     local stamp=$QT_PREFIX/built-$QT_DEB_VERSION made
-    made=$({ declare -f qt_steps subset_font; cat /src/addition10/dist/carried/characters.txt; } |
+    made=$({ declare -f qt_steps; cat /src/addition10/dist/carried/characters.txt \
+            /src/addition10/dist/carried/cut-font.py; } |
         sha256sum)
     [ "$(cat "$stamp" 2>/dev/null)" = "$made" ] && return 0
     echo "== Qt $QT_DEB_VERSION for WebAssembly (once; log: build-web-root/root/work/qt-build.log)"
@@ -106,15 +97,13 @@ build_qt() {
 qt_steps() (
     cd /work/qt
     # The fonts Qt puts into every program are cut to the characters the
-    # program's own fonts keep (the monospaced one, which nothing here
-    # shows, to plain ASCII); kept whole they were a third of the download.
-    local fonts=source/src/3rdparty/wasm
-    [ -e "$fonts/DejaVuSans.ttf.whole" ] || cp "$fonts/DejaVuSans.ttf" "$fonts/DejaVuSans.ttf.whole"
-    [ -e "$fonts/DejaVuSansMono.ttf.whole" ] ||
-        cp "$fonts/DejaVuSansMono.ttf" "$fonts/DejaVuSansMono.ttf.whole"
-    subset_font "$fonts/DejaVuSans.ttf.whole" "$fonts/DejaVuSans.ttf" \
-        --unicodes-file=/src/addition10/dist/carried/characters.txt
-    subset_font "$fonts/DejaVuSansMono.ttf.whole" "$fonts/DejaVuSansMono.ttf" --unicodes=U+0020-007E
+    # program's own fonts keep; kept whole they were a third of the download.
+    local fonts=source/src/3rdparty/wasm font
+    for font in DejaVuSans DejaVuSansMono; do
+        [ -e "$fonts/$font.ttf.whole" ] || cp "$fonts/$font.ttf" "$fonts/$font.ttf.whole"
+        python3 /src/addition10/dist/carried/cut-font.py "$fonts/$font.ttf.whole" \
+            "$fonts/$font.ttf" /src/addition10/dist/carried/characters.txt
+    done
     # Only what the program needs: widgets on the browser's platform and
     # one thread, as a page served without special headers has; no
     # network, database, printing, image formats beyond PNG, BMP and XPM

@@ -31,7 +31,9 @@ bool carriesFonts() {
 void Look::apply() {
     carriesFonts();
     QFont::insertSubstitutions(kSans, {"DejaVu Sans", "Liberation Sans", "Arial"});
-    QFont::insertSubstitutions(kDigits, {"Andika", "DejaVu Sans"});
+    // "Addition Ziffern" is Andika cut to the characters the program
+    // shows, as the browser carries it.
+    QFont::insertSubstitutions(kDigits, {"Andika", "Addition Ziffern", "DejaVu Sans"});
     const QString style = QStringLiteral("Fusion");
     if (QApplication::style()->name().compare(style, Qt::CaseInsensitive) != 0) {
         QApplication::setStyle(QStyleFactory::create(style));
