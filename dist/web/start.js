@@ -37,11 +37,19 @@
         return;
     }
 
+    // Scaled down whole where the page is smaller than the window. Qt
+    // takes the size its screen shows on the page for the screen's size in
+    // the window's own pixels, so the screen is made larger by as much as
+    // it is scaled down: to Qt it stays exactly the window's size, and a
+    // touch on the pad's far keys is not cut off at a screen edge that the
+    // scaling pulled in.
     function fit() {
         const scale = Math.min(1, window.innerWidth / width, window.innerHeight / height);
-        screen.style.width = width + 'px';
-        screen.style.height = height + 'px';
-        screen.style.transform = 'scale(' + scale + ') translate(-50%, -50%)';
+        screen.style.width = width / scale + 'px';
+        screen.style.height = height / scale + 'px';
+        screen.style.left = (window.innerWidth - width * scale) / 2 + 'px';
+        screen.style.top = (window.innerHeight - height * scale) / 2 + 'px';
+        screen.style.transform = 'scale(' + scale + ')';
     }
     fit();
     window.addEventListener('resize', fit);

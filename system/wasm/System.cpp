@@ -130,7 +130,16 @@ void System::showWindow(QWidget& window) {
     window.installEventFilter(page);
     page->keepAtTopLeft();
     page->tell();
-    window.show();
+    // Qt's browser platform activates the window as it makes it, before its
+    // elements are shown, and so hands the focus to the first one Tab
+    // reaches: it goes back to where the program put it.
+    QWidget* const focus = window.focusWidget();
+    // Shown as laid out: a plain show() would fill the page's screen, as Qt
+    // shows a page's windows full screen.
+    window.showNormal();
+    if (focus != nullptr && window.focusWidget() != focus) {
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 std::optional<bool> System::touchScreenPresent() {
