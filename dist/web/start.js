@@ -61,6 +61,36 @@
         fit();
     };
 
+    // Qt offers a screen reader a button of its own for each window, to
+    // turn its view of the window on; its caption is English in Qt, and
+    // German here like everything else.
+    function speakGerman() {
+        const caption = 'Bildschirmleser einschalten';
+        const watched = new Set();
+        const rename = function (root) {
+            root.querySelectorAll('button').forEach(function (button) {
+                if (button.textContent !== caption) {
+                    button.textContent = caption;
+                }
+            });
+        };
+        // Qt makes its part of the page as the program starts, in a shadow
+        // tree of the screen's.
+        new MutationObserver(function () {
+            screen.querySelectorAll('div').forEach(function (host) {
+                const root = host.shadowRoot;
+                if (root && !watched.has(root)) {
+                    watched.add(root);
+                    rename(root);
+                    new MutationObserver(function () {
+                        rename(root);
+                    }).observe(root, { childList: true, subtree: true });
+                }
+            });
+        }).observe(screen, { childList: true, subtree: true });
+    }
+    speakGerman();
+
     // The sharper variants of the pictures are fetched only for the screen
     // in front of the child: none where a CSS pixel is one screen pixel,
     // else the smallest that covers the ratio, as the program looks for it

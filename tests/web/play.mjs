@@ -152,12 +152,17 @@ async function boxCount(page) {
 // A screen reader's view of the page: Qt builds it once the reader asks
 // for it through the button Qt keeps for it.
 async function readAloud(page) {
-    await until('the screen reader button', () => page.evaluate(() => {
+    const caption = await until('the screen reader button', () => page.evaluate(() => {
         const host = document.getElementById('qt-shadow-container');
         const button = host && host.shadowRoot.querySelector('button');
-        button?.click();
-        return button !== null && button !== undefined;
+        if (!button) {
+            return null;
+        }
+        const text = button.textContent;
+        button.click();
+        return text;
     }));
+    assert.equal(caption, 'Bildschirmleser einschalten', 'the screen reader button speaks German');
 }
 
 // A box: waits for it, reads its text as a screen reader does, closes it
