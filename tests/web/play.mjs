@@ -61,8 +61,10 @@ async function openPage(browser, path, viewport = { width: 1024, height: 768 }) 
         }
     });
     page.on('pageerror', (error) => problems.push(`page (${path}): ${error.message}`));
+    page.requested = [];
     page.on('request', (request) => {
         const url = request.url();
+        page.requested.push(decodeURIComponent(url));
         if (!url.startsWith(origin + '/') && !url.startsWith('data:') && !url.startsWith('blob:')) {
             problems.push(`request beyond the page's own files: ${url}`);
         }
@@ -270,6 +272,8 @@ async function wholeSeries(browser) {
             await until(`the task after the reward ${right}`, () => answerFieldShown(page));
         }
     }
+    assert.deepEqual(page.requested.filter((url) => /@[0-9]x\.png$/.test(url)), [],
+        'a screen of ratio 1 fetches no sharper pictures');
     await until('the end of the series', async () => !(await answerFieldShown(page)));
     await page.screenshot({ path: `${shots}/end.png` });
     assert.ok(wrong > 0, 'some sums were wrong');
@@ -321,6 +325,25 @@ async function tabletPad(browser) {
     await page.close();
 }
 
+async function sharpScreen(browser) {
+    const page = await openPage(browser, '/', { width: 1024, height: 768, deviceScaleFactor: 2 });
+    await programWindow(page, laidOut);
+    const sharp = await page.evaluate(() => {
+        const host = document.getElementById('qt-shadow-container');
+        return host.shadowRoot.querySelector('canvas').width;
+    });
+    assert.equal(sharp, 2 * laidOut.width, 'the window is drawn with twice the pixels');
+    const variants = page.requested.filter((url) => /@[0-9]x\.png$/.test(url));
+    assert.ok(variants.length > 0 && variants.every((url) => url.endsWith('@2x.png')),
+        `a screen of ratio 2 fetches the pictures of twice the size only: ${variants}`);
+    await page.screenshot({ path: `${shots}/ratio2.png` });
+    await page.keyboard.press('Enter');
+    await until('a task at ratio 2', () => answerFieldShown(page));
+    await solve(page, typing(page));
+    console.log(`page: at ratio 2: ${variants.length} sharper pictures fetched, a task answered`);
+    await page.close();
+}
+
 async function noWebAssembly(browser) {
     const page = await browser.newPage();
     await page.evaluateOnNewDocument(() => {
@@ -347,6 +370,7 @@ async function main() {
         await wholeSeries(browser);
         await missingPicture(browser);
         await tabletPad(browser);
+        await sharpScreen(browser);
         await noWebAssembly(browser);
     } catch (error) {
         if (current !== null && !current.isClosed()) {
