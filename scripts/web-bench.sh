@@ -29,7 +29,6 @@ if [ "${1:-}" = --in-root ]; then
     exit
 fi
 
-[ -f build-web/index.html ] || { echo "run scripts/web-build.sh first" >&2; exit 1; }
-enter_root
+enter_root_with_site
 in_chroot bash /src/addition10/scripts/web-bench.sh --in-root "${1:-11}"
 bash scripts/web-sizes.sh

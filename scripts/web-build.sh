@@ -97,7 +97,8 @@ build_qt() {
 qt_steps() (
     cd /work/qt
     # The fonts Qt puts into every program are cut to the characters the
-    # program's own fonts keep; kept whole they were a third of the download.
+    # program's own fonts keep; kept whole, the fonts were two fifths of the
+    # download.
     local fonts=source/src/3rdparty/wasm font
     for font in DejaVuSans DejaVuSansMono; do
         [ -e "$fonts/$font.ttf.whole" ] || cp "$fonts/$font.ttf" "$fonts/$font.ttf.whole"

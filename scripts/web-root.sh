@@ -25,20 +25,21 @@ root=$base/root
 
 in_chroot() { run_in_root "$root" "$@"; }
 
-# enter_root: the root, mounted, with the project's source and, where
-# build-web/ is there, the folder to publish in /src/build-web; npm in it
-# trusts what this machine trusts (a local certificate authority in front of
-# the registry, say).
-enter_root() {
-    enter_kept_root trixie
+enter_root() { enter_kept_root trixie; }
+
+# enter_root_with_site: the root as enter_root makes it, with the folder
+# web-build.sh published in /src/build-web, and npm there trusting what this
+# machine trusts (a local certificate authority in front of the registry,
+# say); for the test and the benchmark.
+enter_root_with_site() {
+    [ -f build-web/index.html ] || { echo "run scripts/web-build.sh first" >&2; exit 1; }
+    enter_root
     if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
         cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
         in_chroot update-ca-certificates >/dev/null
     fi
     rm -rf "$root/src/build-web"
-    if [ -f build-web/index.html ]; then
-        cp -r build-web "$root/src/build-web"
-    fi
+    cp -r build-web "$root/src/build-web"
 }
 
 # In the root: the browser's client from tests/web (npm ci, from its

@@ -37,8 +37,7 @@ if [ "${1:-}" = --in-root ]; then
     exit
 fi
 
-[ -f build-web/index.html ] || { echo "run scripts/web-build.sh first" >&2; exit 1; }
-enter_root
+enter_root_with_site
 rc=0
 in_chroot bash /src/addition10/scripts/web-test.sh --in-root || rc=$?
 rm -rf "$base/test"
