@@ -29,22 +29,30 @@ TouchWatch::TouchWatch(QObject* parent) : QObject(parent) {
 }
 
 bool TouchWatch::eventFilter(QObject* watched, QEvent* event) {
-    bool touch = false;
     switch (event->type()) {
     case QEvent::TouchBegin:
-        touch = true;
+        touching_ = true;
         break;
     // A system may hand a tap on as a mouse press only, naming the screen
     // it came from.
     case QEvent::MouseButtonPress:
-        touch = fromTouchScreen(static_cast<QMouseEvent*>(event)->device());
+        touching_ = touching_ || fromTouchScreen(static_cast<QMouseEvent*>(event)->device());
+        break;
+    // The pad widens the window, which may then move on the screen: made
+    // at the press, it would pull what the finger pressed away before the
+    // finger lifts, and the tap would press nothing. The mouse release Qt
+    // makes of a touch's end comes after the end itself, so the pad waits
+    // until both are handled.
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::MouseButtonRelease:
+        if (touching_) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, &TouchWatch::touched, Qt::QueuedConnection);
+        }
         break;
     default:
         break;
-    }
-    if (touch) {
-        QCoreApplication::instance()->removeEventFilter(this);
-        emit touched();
     }
     return QObject::eventFilter(watched, event);
 }

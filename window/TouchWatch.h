@@ -18,9 +18,13 @@ public:
     explicit TouchWatch(QObject* parent);
 
 signals:
-    // Once, before the touch itself is handled.
+    // Once, after the first touch has been handled to its end: what it
+    // touched is pressed before anything moves under the finger.
     void touched();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool touching_ = false;
 };

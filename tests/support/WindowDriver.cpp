@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 std::unique_ptr<ExerciseWindow> setUpWindow(std::unique_ptr<RandomSource> random, PadChoice pad) {
@@ -62,10 +64,25 @@ void WindowDriver::click(QWidget* widget) {
 }
 
 void WindowDriver::tap(QWidget* widget, QPointingDevice* device) {
-    QWidget* top = widget->window();
-    const QPoint at = widget->mapTo(top, widget->rect().center());
-    QTest::touchEvent(top->windowHandle(), device).press(0, at);
-    QTest::touchEvent(top->windowHandle(), device).release(0, at);
+    QWindow* window = widget->window()->windowHandle();
+    const QPoint at = widget->mapTo(widget->window(), widget->rect().center());
+    // The finger lifts where it touched the screen, whatever the press
+    // moved under it.
+    const QPoint onScreen = window->mapToGlobal(at);
+    QTest::touchEvent(window, device).press(0, at);
+    QTest::touchEvent(window, device).release(0, window->mapFromGlobal(onScreen));
+}
+
+void WindowDriver::pressAsMouse(QWidget* widget, const QPointingDevice* device) {
+    QWindow* window = widget->window()->windowHandle();
+    const QPoint at = widget->mapTo(widget->window(), widget->rect().center());
+    const QPoint onScreen = window->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, onScreen, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier, device);
+    QCoreApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, window->mapFromGlobal(onScreen), onScreen,
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier, device);
+    QCoreApplication::sendEvent(window, &release);
 }
 
 void WindowDriver::drop(QWidget* widget, const QString& text, QPoint at) {

@@ -34,6 +34,9 @@ public:
     void click(QWidget* widget);
     // A finger's tap in the middle of `widget`, on the screen of `device`.
     static void tap(QWidget* widget, QPointingDevice* device);
+    // The same tap as a system hands it on that makes no touch events of
+    // it: a mouse press and release that name the screen they came from.
+    static void pressAsMouse(QWidget* widget, const QPointingDevice* device);
     // Drops `text` onto `widget` at `at`, as dragged in from another program.
     void drop(QWidget* widget, const QString& text, QPoint at);
     // Clicks the level's round button, as a child picks a level.

@@ -11,6 +11,7 @@
 #include "ThreeScreens.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QStyleHints>
 #include <QTest>
 
@@ -24,6 +25,15 @@ const QString kQuestionError = QStringLiteral("'?' ist kein gültiger Integerwer
 QPointingDevice* touchScreen() {
     static QPointingDevice* device = QTest::createTouchDevice();
     return device;
+}
+
+// A touch screen the system never announces, and whose taps it hands on
+// as mouse presses only, naming the screen they came from.
+const QPointingDevice* tapsOnlyScreen() {
+    static const QPointingDevice device(
+        QStringLiteral("taps only"), 4711, QInputDevice::DeviceType::TouchScreen,
+        QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 1, 0);
+    return &device;
 }
 
 QPushButton* padKey(const WindowDriver& d, const QString& name) {
@@ -63,40 +73,54 @@ private slots:
 
     // When the pad comes: never unasked on a desktop without a touch
     // screen, from the first touch on, when the system reports a touch
-    // screen, and always or never as the teacher says. The first touched
-    // row makes the touch screen, and it stays: the rows without one come
-    // first.
+    // screen, and always or never as the teacher says. The first touch
+    // both brings the pad and presses what it touched, though the window
+    // must move to make room for the pad: the finger lifts where it
+    // touched the screen. The first touched row makes the touch screen,
+    // and it stays: the rows without one come first.
     void thePadComesWhereItIsWanted_data() {
         QTest::addColumn<PadChoice>("choice");
         QTest::addColumn<bool>("reported"); // a touch screen the system reports
-        QTest::addColumn<bool>("touched");  // Start is tapped, not clicked
+        QTest::addColumn<QString>("how");   // Start clicked, tapped, or tapped as a mouse
         QTest::addColumn<bool>("pad");
-        QTest::newRow("a desktop") << PadChoice::Auto << false << false << false;
-        QTest::newRow("always") << PadChoice::Always << false << false << true;
-        QTest::newRow("the first touch") << PadChoice::Auto << false << true << true;
-        QTest::newRow("never, touched") << PadChoice::Never << false << true << false;
-        QTest::newRow("a touch screen") << PadChoice::Auto << true << false << true;
-        QTest::newRow("never at a touch screen") << PadChoice::Never << true << true << false;
+        QTest::newRow("a desktop") << PadChoice::Auto << false << "click" << false;
+        QTest::newRow("always") << PadChoice::Always << false << "click" << true;
+        QTest::newRow("a tap handed on as a mouse press")
+            << PadChoice::Auto << false << "mouse" << true;
+        QTest::newRow("never, tapped as a mouse") << PadChoice::Never << false << "mouse" << false;
+        QTest::newRow("the first touch") << PadChoice::Auto << false << "tap" << true;
+        QTest::newRow("never, touched") << PadChoice::Never << false << "tap" << false;
+        QTest::newRow("a touch screen") << PadChoice::Auto << true << "click" << true;
+        QTest::newRow("never at a touch screen") << PadChoice::Never << true << "tap" << false;
     }
     void thePadComesWhereItIsWanted() {
         QFETCH(PadChoice, choice);
         QFETCH(bool, reported);
-        QFETCH(bool, touched);
+        QFETCH(QString, how);
         QFETCH(bool, pad);
         if (reported) {
             touchScreen();
         }
         WindowDriver d(nullptr, choice);
-        d.touchExpected = pad && !touched;
+        d.touchExpected = pad && how == "click";
         ASSERT_SCREEN(d, Screen::Start);
-        if (touched) {
+        // At the screen's right edge, as on a small screen: the pad makes
+        // the window move to the left.
+        const QRect available = d.window().screen()->availableGeometry();
+        d.window().move(available.right() + 1 - d.window().frameGeometry().width(),
+                        available.top());
+        QTRY_VERIFY(available.contains(d.window().frameGeometry()));
+        if (how == "tap") {
             WindowDriver::tap(d.elements().startButton, touchScreen());
-            d.boxes.settle();
+        } else if (how == "mouse") {
+            WindowDriver::pressAsMouse(d.elements().startButton, tapsOnlyScreen());
         } else {
             d.click(d.elements().startButton);
         }
+        d.boxes.settle();
         d.touchExpected = pad;
         ASSERT_SCREEN(d, Screen::Task);
+        QVERIFY(available.contains(d.window().frameGeometry()));
         d.click(d.elements().stopButton);
         ASSERT_SCREEN(d, Screen::StartAfterStop);
     }
