@@ -20,7 +20,7 @@ in_root() {
     web_client
     cp /src/addition10/bench/web/first-frame.mjs /work/web-test/
     serve /src/build-web
-    CHROMIUM=/usr/bin/chromium SITE=http://127.0.0.1:8130 RUNS=$1 \
+    CHROMIUM=/usr/bin/chromium SITE=$site RUNS=$1 \
         node /work/web-test/first-frame.mjs
 }
 

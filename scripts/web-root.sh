@@ -17,8 +17,8 @@ source scripts/cross-build.sh
 QT_PREFIX=/opt/qt6-wasm
 ROOT_PACKAGES=(build-essential cmake ninja-build dpkg-dev emscripten
     "qt6-base-dev=$QT_DEB_VERSION" "qt6-base-dev-tools=$QT_DEB_VERSION" qt6-svg-dev
-    qt6-translations-l10n chromium nodejs npm brotli python3 fonts-dejavu-core
-    fonts-sil-andika python3-fonttools locales ca-certificates procps)
+    qt6-translations-l10n chromium firefox-esr webkit2gtk-driver xvfb nodejs npm brotli python3
+    fonts-dejavu-core fonts-sil-andika python3-fonttools locales ca-certificates procps)
 
 base=$(pwd)/build-web-root
 root=$base/root
@@ -43,8 +43,7 @@ enter_root_with_site() {
 }
 
 # In the root: the browser's client from tests/web (npm ci, from its
-# lockfile) in /work/web-test, and SITE served on 127.0.0.1:8130 until the
-# calling shell ends.
+# lockfile) in /work/web-test.
 web_client() {
     rm -rf /work/web-test
     cp -r /src/addition10/tests/web /work/web-test
@@ -52,12 +51,17 @@ web_client() {
         { tail -n 20 /work/npm.log; return 1; }
 }
 
+# serve FOLDER: FOLDER served on 127.0.0.1, on a port nobody else uses,
+# until the calling shell ends; its address in $site.
 serve() {
-    python3 -m http.server --bind 127.0.0.1 --directory "$1" 8130 >/work/server.log 2>&1 &
+    python3 -u -m http.server --bind 127.0.0.1 --directory "$1" 0 >/work/server.log 2>&1 &
     server=$!
     trap 'kill $server 2>/dev/null || true' EXIT
-    until python3 -c 'import urllib.request; urllib.request.urlopen("http://127.0.0.1:8130/")' \
-        2>/dev/null; do
-        kill -0 $server || { cat /work/server.log; return 1; }
+    # The server names its port once it listens.
+    local port=
+    until [ -n "$port" ]; do
+        kill -0 $server 2>/dev/null || { cat /work/server.log; return 1; }
+        port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\) .*/\1/p' /work/server.log)
     done
+    site=http://127.0.0.1:$port
 }

@@ -4,12 +4,13 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The web page of web-build.sh in a real browser: build-web/ served on
-# 127.0.0.1 in the same trixie root, Debian's Chromium driven through the
-# DevTools protocol (puppeteer-core, pinned in tests/web) by
-# tests/web/play.mjs, which plays as a child would and fails on any error
-# in the browser's console. Screenshots go to build-web-root/test/. Run as
-# root, after web-build.sh.
+# The web page of web-build.sh in three browser engines: build-web/ served
+# on 127.0.0.1 in the same trixie root, Debian's Chromium and Firefox ESR
+# driven by puppeteer-core (pinned in tests/web) and WebKitGTK's MiniBrowser
+# by its WebDriver, each by tests/web/play.mjs, which plays as a child would
+# and fails on any error in the browser's console. ENGINES names some of
+# chromium, firefox and webkit (all three unless set). Screenshots go to
+# build-web-root/test/. Run as root, after web-build.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/web-root.sh
@@ -27,7 +28,7 @@ in_root() {
     web_client
     serve "$site"
     local rc=0
-    CHROMIUM=/usr/bin/chromium SITE=http://127.0.0.1:8130 SHOTS=$out \
+    ENGINES=${ENGINES:-chromium firefox webkit} SCENARIOS=${SCENARIOS:-} SITE=$site SHOTS=$out \
         node /work/web-test/play.mjs || rc=$?
     return $rc
 }
@@ -39,7 +40,7 @@ fi
 
 enter_root_with_site
 rc=0
-in_chroot bash /src/addition10/scripts/web-test.sh --in-root || rc=$?
+in_chroot env ENGINES="${ENGINES:-}" SCENARIOS="${SCENARIOS:-}" bash /src/addition10/scripts/web-test.sh --in-root || rc=$?
 rm -rf "$base/test"
 cp -r "$root/out/test" "$base/test" 2>/dev/null || true
 exit $rc
