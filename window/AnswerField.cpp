@@ -17,6 +17,17 @@ namespace {
 // stray sign or "?" beside it.
 constexpr int kWholeLength = 3;
 
+// A key held down repeats as a release and a press that the X server
+// stamps with the same time. Qt takes them for a repeat only when it reads
+// both at once; read apart (other traffic between, a busy server), they
+// come as a real release and a fresh press. No child presses a key again
+// this soon after letting it go.
+constexpr quint64 kRepeatGap = 30; // ms
+
+bool isEnter(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
 int widest(const QFont& font, const QStringList& samples) {
     const QFontMetrics metrics(font);
     int most = 0;
@@ -122,11 +133,21 @@ bool AnswerField::event(QEvent* event) {
     return handled;
 }
 
+bool AnswerField::isFreshEnter(const QKeyEvent* event) const {
+    if (event->isAutoRepeat()) {
+        return false;
+    }
+    // A press made by the program or a test carries no time, and is fresh.
+    return enterReleased_ == 0 || event->timestamp() == 0 ||
+           event->timestamp() - enterReleased_ > kRepeatGap;
+}
+
 void AnswerField::keyPressEvent(QKeyEvent* event) {
     // Enter held down past the repeat delay is the same answer still, not
     // an answer to the task that came meanwhile.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !event->isAutoRepeat()) {
+    const bool fresh = isEnter(event) && isFreshEnter(event);
+    enterReleased_ = 0;
+    if (fresh) {
         emit submitted();
     }
     // What is typed replaces a held text whole, and the cursor keys cannot
@@ -134,6 +155,11 @@ void AnswerField::keyPressEvent(QKeyEvent* event) {
     keepWholeSelected();
     QLineEdit::keyPressEvent(event);
     keepWholeSelected();
+}
+
+void AnswerField::keyReleaseEvent(QKeyEvent* event) {
+    enterReleased_ = isEnter(event) ? event->timestamp() : 0;
+    QLineEdit::keyReleaseEvent(event);
 }
 
 void AnswerField::dropEvent(QDropEvent* event) {

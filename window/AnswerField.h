@@ -39,6 +39,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -53,6 +54,11 @@ private:
     QStringList samples_;
     QFont fitted_;
     bool isFitted_ = false;
+    bool isFreshEnter(const QKeyEvent* event) const;
+
     QString heldText_;
     bool holdSelection_ = false;
+    // When Enter was last let go, by the window system's clock, and whether
+    // any key came since; 0 when no time is known.
+    quint64 enterReleased_ = 0;
 };

@@ -46,12 +46,26 @@ void WindowDriver::ensureActive() {
 
 void WindowDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     ensureActive();
+    // A child's finger lets go of Enter and presses it again a good while
+    // later; sooner, the program takes the press for the key held down.
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (enter && enterLetGo_.isValid() &&
+        !QTest::qWaitFor([this] { return enterLetGo_.elapsed() > kFingerPause; })) {
+        qFatal("the clock stood still");
+    }
     QTest::keyClick(window_->windowHandle(), key, modifiers);
+    // Any other key between two presses of Enter is time enough.
+    if (enter) {
+        enterLetGo_.start();
+    } else {
+        enterLetGo_.invalidate();
+    }
     boxes.settle();
 }
 
 void WindowDriver::type(const QString& text) {
     ensureActive();
+    enterLetGo_.invalidate();
     for (const QChar c : text) {
         QTest::keyClick(window_->windowHandle(), c.toLatin1());
     }

@@ -9,6 +9,7 @@
 #include "NumberPad.h"
 #include "WindowElements.h"
 
+#include <QElapsedTimer>
 #include <QPointingDevice>
 #include <QSet>
 #include <QString>
@@ -57,9 +58,13 @@ public:
     bool touchExpected = false;
 
 private:
+    // How soon at the earliest a child presses a key again, in ms.
+    static constexpr qint64 kFingerPause = 50;
+
     void ensureActive();
     std::unique_ptr<ExerciseWindow> window_;
     WindowElements elements_;
+    QElapsedTimer enterLetGo_;
 };
 
 // Whether two colours differ by less than `tolerance`, summed over red,

@@ -81,6 +81,35 @@ private slots:
         ASSERT_SCREEN(d, Screen::Task);
     }
 
+    // Enter held down on the task's "?": each repeat is a release and a
+    // press that the window system stamps alike, which Qt may hand on as
+    // a fresh press. Only a press a child's finger could make answers.
+    void aHeldEnterReadApartAnswersNothing_data() {
+        QTest::addColumn<int>("pause"); // ms from the release to the next press
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("the server's repeat, stamped alike") << 0 << 0;
+        QTest::newRow("a repeat stamped a little later") << 5 << 0;
+        QTest::newRow("a child pressing again") << 150 << 1;
+    }
+    void aHeldEnterReadApartAnswersNothing() {
+        QFETCH(int, pause);
+        QFETCH(int, boxes);
+        WindowDriver d;
+        const WindowElements& e = d.elements();
+        d.press(Qt::Key_Return);
+        ASSERT_SCREEN(d, Screen::Task);
+        const auto send = [&](QEvent::Type type, quint64 at) {
+            QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            key.setTimestamp(at);
+            QApplication::sendEvent(e.answerField, &key);
+        };
+        send(QEvent::KeyRelease, 1000);
+        send(QEvent::KeyPress, 1000 + pause);
+        d.boxes.settle();
+        QCOMPARE(d.boxes.take().size(), boxes);
+        QCOMPARE(e.answerField->text(), QStringLiteral("?"));
+    }
+
     // The count is shown, never typed: a click into it and keys change nothing.
     void theCountCannotBeTypedOver() {
         WindowDriver d;

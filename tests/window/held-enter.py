@@ -1,0 +1,227 @@
+# SPDX-FileCopyrightText: 2026 The Addition 10 authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""A child holds Enter down after typing a sum, on the real X server.
+
+The program runs as its own process; this client plays it through the
+server (XTEST) as a keyboard would and judges it from outside: the
+answer field's pixels, and every window the server maps, as a box is one.
+Enter is held twice: once with the server repeating it on its own, and
+once with each repeat's release and next press sent apart, as a program
+reads them when other traffic comes between (the server stamps the
+press a few milliseconds after the release). Neither may answer
+anything after the first press: no box may come. A fresh Enter after
+that must bring exactly the box of the rule.
+
+The window manager, when one is named, starts first, as in a session,
+and the program once the manager has taken the screen.
+
+Usage: held-enter.py PROGRAM [WINDOW-MANAGER]
+"""
+
+import subprocess
+import sys
+import time
+
+from Xlib import X, XK, Xatom, display, error
+from Xlib.ext import xtest
+
+# The answer field's inside, in the window's own coordinates, and its yellow.
+FIELD = (512, 236)
+YELLOW = (255, 255, 0)
+# The limit ends a hang only; the test waits for conditions.
+LIMIT = 60
+
+
+def fail(message):
+    print(f"FAIL {message}")
+    sys.exit(1)
+
+
+def until(what, condition):
+    deadline = time.monotonic() + LIMIT
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            fail(f"waited in vain for {what}")
+        time.sleep(0.02)
+
+
+def manager_ready(screen):
+    check = screen.intern_atom("_NET_SUPPORTING_WM_CHECK")
+    return screen.screen().root.get_full_property(check, Xatom.WINDOW) is not None
+
+
+class Screen:
+    def __init__(self, pid):
+        self.keys = display.Display()
+        self.watch = display.Display()
+        self.root = self.watch.screen().root
+        # Every window mapped on the screen from now on: a box is one, with
+        # or without a window manager, whose frames are the root's children.
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.watch.sync()
+        self.window = until("the program's window", lambda: self.program_window(pid))
+        self.mapped = 0
+        self.unmapped = 0
+
+    def program_window(self, pid):
+        pid_atom = self.watch.intern_atom("_NET_WM_PID")
+
+        def visit(window):
+            try:
+                prop = window.get_full_property(pid_atom, Xatom.CARDINAL)
+                attrs = window.get_attributes()
+                if (prop is not None and prop.value[0] == pid
+                        and attrs.map_state == X.IsViewable
+                        and window.get_geometry().width >= 595):
+                    return window
+                for child in window.query_tree().children:
+                    found = visit(child)
+                    if found is not None:
+                        return found
+            except error.XError:
+                pass
+            return None
+
+        return visit(self.root)
+
+    def count_maps(self):
+        while self.watch.pending_events():
+            kind = self.watch.next_event().type
+            self.mapped += kind == X.MapNotify
+            self.unmapped += kind == X.UnmapNotify
+        return self.mapped
+
+    def count_unmaps(self):
+        self.count_maps()
+        return self.unmapped
+
+    def pixel(self, x, y):
+        image = self.window.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF)
+        b, g, r = image.data[0], image.data[1], image.data[2]
+        return (r, g, b)
+
+    def field_shown(self):
+        return self.pixel(*FIELD) == YELLOW
+
+    def click_window(self):
+        """A click on the window's empty top, as a child brings it forward."""
+        geometry = self.window.get_geometry()
+        origin = self.window.translate_coords(self.root, 0, 0)
+        x, y = -origin.x + geometry.width // 2, -origin.y + 8
+        xtest.fake_input(self.keys, X.MotionNotify, x=x, y=y)
+        xtest.fake_input(self.keys, X.ButtonPress, 1)
+        xtest.fake_input(self.keys, X.ButtonRelease, 1)
+        self.keys.sync()
+
+    def has_keyboard(self):
+        """Keys reach the window: it has the focus, or, without a window
+        manager, the focus follows the pointer that rests on it."""
+        focus = self.watch.get_input_focus().focus
+        if focus == X.PointerRoot:
+            return True
+        window = focus
+        while window not in (0, X.NONE) and window != self.root:
+            if window == self.window:
+                return True
+            window = window.query_tree().parent
+        return False
+
+    def code(self, name):
+        return self.keys.keysym_to_keycode(XK.string_to_keysym(name))
+
+    def tap(self, name):
+        code = self.code(name)
+        xtest.fake_input(self.keys, X.KeyPress, code)
+        xtest.fake_input(self.keys, X.KeyRelease, code)
+        self.keys.sync()
+
+    def type(self, text):
+        for digit in text:
+            self.tap(digit)
+
+    def hold_enter(self, seconds):
+        code = self.code("Return")
+        xtest.fake_input(self.keys, X.KeyPress, code)
+        self.keys.sync()
+        time.sleep(seconds)
+        xtest.fake_input(self.keys, X.KeyRelease, code)
+        self.keys.sync()
+
+    def hold_enter_read_apart(self, repeats):
+        code = self.code("Return")
+        xtest.fake_input(self.keys, X.KeyPress, code)
+        self.keys.sync()
+        for _ in range(repeats):
+            # The repeat's press two milliseconds after its release, by the
+            # server's own clock: the program reads them apart.
+            time.sleep(0.04)
+            xtest.fake_input(self.keys, X.KeyRelease, code)
+            xtest.fake_input(self.keys, X.KeyPress, code, time=2)
+            self.keys.sync()
+        xtest.fake_input(self.keys, X.KeyRelease, code)
+        self.keys.sync()
+
+
+def held(screen, how, hold):
+    before = screen.count_maps()
+    screen.type("12")
+    hold()
+    # A fresh Enter is the rule's box once everything before it is handled:
+    # on the field emptied by a wrong sum, or on the "?" of the next task.
+    # It comes as a child's does, a good while after the key was let go.
+    time.sleep(0.1)
+    screen.tap("Return")
+    until(f"the box of a fresh Enter after Enter held {how}",
+          lambda: screen.count_maps() > before)
+    # Everything sent before the box was handled before it; a box the held
+    # key raised came before, or was closed by the fresh Enter.
+    extra = screen.count_maps() - before - 1
+    if extra != 0:
+        fail(f"Enter held {how}: {extra} box(es) besides the one of the fresh Enter")
+    closed = screen.count_unmaps()
+    screen.tap("Return")
+    until("the box to close", lambda: screen.count_unmaps() > closed)
+    print(f"PASS Enter held {how}: one answer, and a fresh Enter is one box")
+
+
+def main():
+    started = []
+    try:
+        if len(sys.argv) > 2:
+            started.append(subprocess.Popen([sys.argv[2]], stdout=subprocess.DEVNULL,
+                                            stderr=subprocess.DEVNULL))
+            probe = display.Display()
+            until("the window manager", lambda: manager_ready(probe))
+        program = subprocess.Popen([sys.argv[1]], stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT)
+        started.append(program)
+        play(Screen(program.pid))
+    except SystemExit:
+        if started and started[-1].args == [sys.argv[1]]:
+            started[-1].kill()
+            print("--- what the program printed:")
+            print(started[-1].communicate()[0].decode(errors="replace"))
+        raise
+    finally:
+        for process in started:
+            process.kill()
+            process.wait()
+
+
+def play(screen):
+    screen.click_window()
+    until("the keyboard at the window", screen.has_keyboard)
+    # The first Enter presses Start.
+    screen.tap("Return")
+    until("the first task", screen.field_shown)
+    held(screen, "as the server repeats it", lambda: screen.hold_enter(1.5))
+    held(screen, "with each repeat read apart",
+         lambda: screen.hold_enter_read_apart(25))
+
+
+main()
