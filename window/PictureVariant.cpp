@@ -16,8 +16,10 @@ QString PictureVariant::path(const QString& picturePath, int scale) {
 
 QString PictureVariant::fingerprint(const QImage& picture) {
     // The same pixels read from a 24-bit or a 32-bit file, or drawn in
-    // memory, give the same fingerprint.
-    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    // memory, give the same fingerprint. Transparency is shown too, so it
+    // counts: an opaque picture's alpha is full, and its fingerprint is
+    // what it was before transparency counted.
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
     // A change detector, not a seal: the fastest of Qt's modern hashes.
     QCryptographicHash hash(QCryptographicHash::Blake2b_256);
     const qint32 size[2] = {pixels.width(), pixels.height()};

@@ -12,6 +12,7 @@
 #include "ThreeScreens.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QPainter>
 #include <QTest>
 
@@ -58,6 +59,34 @@ void writeShipped(const InFolder& folder, const QString& name) {
         folder.writeImage(PictureVariant::path(name, scale).section('/', -1), source,
                           PictureVariant::kFormat);
     }
+}
+
+// `picture` as a 32-bit Windows bitmap that keeps its transparency, as an
+// image editor writes one (a version 4 header with an alpha mask); Qt's
+// own writer drops the alpha.
+QByteArray bitmapWithAlpha(const QImage& picture) {
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    constexpr quint32 kHeaders = 14 + 108;
+    const auto pixelBytes = static_cast<quint32>(argb.width() * argb.height() * 4);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0x4D42) << quint32(kHeaders + pixelBytes) << quint32(0) << kHeaders;
+    out << quint32(108) << qint32(argb.width()) << qint32(argb.height()) << quint16(1)
+        << quint16(32) << quint32(3) << pixelBytes << qint32(2835) << qint32(2835) << quint32(0)
+        << quint32(0);
+    out << quint32(0x00FF0000) << quint32(0x0000FF00) << quint32(0x000000FF) << quint32(0xFF000000)
+        << quint32(0x73524742);
+    for (int i = 0; i < 12; ++i) {
+        out << quint32(0); // colour space end points and gamma: unused
+    }
+    for (int y = argb.height() - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            out << quint32(row[x]);
+        }
+    }
+    return bytes;
 }
 
 } // namespace
@@ -112,6 +141,8 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("thrice"); // seen from the 3x source, else from its own 1x
         QTest::newRow("a teacher's picture beside the old sources") << "teacher" << false;
+        QTest::newRow("the old picture with its left half made transparent")
+            << "transparent" << false;
         QTest::newRow("a source of another picture") << "other" << false;
         QTest::newRow("a source of the wrong size") << "wrong size" << false;
         QTest::newRow("a wrong 2x, a good 3x") << "wrong size, 3x kept" << true;
@@ -132,6 +163,15 @@ private slots:
         if (change == "teacher") {
             own = numberedImage(300, 145);
             folder.writeImage(name, own, "BMP");
+        } else if (change == "transparent") {
+            own = own.convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < own.height(); ++y) {
+                for (int x = 0; x < own.width() / 2; ++x) {
+                    own.setPixel(x, y, own.pixel(x, y) & RGB_MASK);
+                }
+            }
+            folder.write(name, bitmapWithAlpha(own));
+            QVERIFY(QImage(QStringLiteral("bilder/07.bmp")).hasAlphaChannel());
         } else {
             QVERIFY(QFile::remove(twice));
             if (!change.contains("3x kept")) {
@@ -158,7 +198,13 @@ private slots:
         QVERIFY(ThreeScreens::moveTo(d.window(), 2));
         d.start(2);
         QCOMPARE(d.boxes.take(), QStringList());
-        const QImage expected = smooth(thrice ? PictureSet::draw(name, 3) : own, QSize(600, 290));
+        QImage expected = smooth(thrice ? PictureSet::draw(name, 3) : own, QSize(600, 290));
+        if (own.hasAlphaChannel()) {
+            // What is transparent shows the window behind it.
+            expected.fill(d.window().palette().color(QPalette::Window));
+            QPainter(&expected).drawImage(
+                0, 0, own.scaled(600, 290, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
         QCOMPARE(shownPicture(d), expected);
     }
 
