@@ -62,8 +62,17 @@ int refuse(std::FILE* err, const char* what, std::string_view argument) {
 
 std::optional<int> CommandLine::handle(int argc, const char* const* argv, std::FILE* out,
                                        std::FILE* err, Options& options) {
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        // After "--" every word is an argument, and the program takes none.
+        if (optionsEnded) {
+            return refuse(err, "unerwartetes Argument", argument);
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
         if (argument == "-h" || argument == "--help") {
             std::fputs(kHelp, out);
             return std::fflush(out) == 0 ? 0 : 1;
@@ -82,10 +91,6 @@ std::optional<int> CommandLine::handle(int argc, const char* const* argv, std::F
                 return refuse(err, "unbekannter Wert (immer, nie oder auto) in", argument);
             }
             options.pad = *choice;
-            continue;
-        }
-        // "--" ends the options; the program takes no other arguments either.
-        if (argument == "--") {
             continue;
         }
         return refuse(err,

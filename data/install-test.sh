@@ -48,6 +48,13 @@ check() {
     grep -qx "Path=$prefix/share/addition10" "$entry" || fail "$prefix: $(grep '^Path=' "$entry")"
     exec=$(exec_of "$entry")
     [ "$exec" = "$prefix/bin/addition10" ] || fail "$prefix: the entry runs $exec"
+    # A reserved character of the desktop entry format (a blank, a quote,
+    # …) is allowed only inside its double quotes.
+    case $prefix in
+    *[[:space:]\"\'\\\>\<~\|\&\;\$\*\?\#\(\)\`]*)
+        grep -q '^Exec="' "$entry" || fail "$prefix: the entry's Exec is not quoted"
+        ;;
+    esac
     for option in --zahlenfeld=immer --zahlenfeld=nie; do
         exec=$(exec_of "$entry" "$option")
         [ "$exec" = "$prefix/bin/addition10" ] || fail "$prefix: the action $option runs '$exec'"
@@ -63,9 +70,25 @@ check() {
     [ "$failed" -eq 0 ] && echo "PASS installed for $prefix${root:+ under $root}"
 }
 
-prefix="$work/Mein Ordner/Lehrer's Programme"
-"$cmake" --install "$build" --prefix "$prefix" >/dev/null || fail "install to $prefix"
-check "$prefix" ""
+for prefix in "$work/Mein Ordner/Lehrer's Programme" "$work/O'Brien"; do
+    "$cmake" --install "$build" --prefix "$prefix" >/dev/null || fail "install to $prefix"
+    check "$prefix" ""
+done
+
+# Folders CMake cannot carry whole are refused before anything is
+# installed, never turned into a command that starts a cut path.
+for prefix in "$work/Schule;Klasse 2" "$work/Schule
+Klasse 2"; do
+    if "$cmake" --install "$build" --prefix "$prefix" >"$work/log" 2>&1; then
+        fail "installed to a folder with a ';' or a line break: $prefix"
+    elif ! grep -q "Cannot install to" "$work/log"; then
+        fail "refused $prefix without saying why: $(cat "$work/log")"
+    elif [ -e "$work/Schule" ]; then
+        fail "refused $prefix, but installed to $work/Schule"
+    else
+        echo "PASS refused, nothing installed: $(printf '%s' "$prefix" | tr '\n' '|')"
+    fi
+done
 
 stage=$work/stage
 DESTDIR=$stage "$cmake" --install "$build" --prefix /opt/addition10 >/dev/null ||

@@ -59,11 +59,45 @@ expect 2 "" "unbekannte Option „--verbose“" --verbose
 expect 2 "" "„addition10 --help“ zeigt, was das Programm annimmt." --hilfe
 expect 2 "" "unerwartetes Argument „aufgabe.txt“" aufgabe.txt
 expect 2 "" "unerwartetes Argument „-“" -- -
+# After "--" every word is an argument, an option's name too.
+expect 2 "" "unerwartetes Argument „-h“" -- -h
+expect 2 "" "unerwartetes Argument „--zahlenfeld“" -- --zahlenfeld
+expect 2 "" "unerwartetes Argument „--“" -- --
 expect 2 "" "unbekannter Wert (immer, nie oder auto) in „--zahlenfeld=ja“" --zahlenfeld=ja
 expect 2 "" "unbekannter Wert (immer, nie oder auto) in „--zahlenfeld=“" --zahlenfeld=
 expect 2 "" "unbekannte Option „--zahlenfeld-immer“" --zahlenfeld-immer
 # Taken: the program goes on to its window, which has no display here.
-for option in --zahlenfeld --zahlenfeld=immer --zahlenfeld=nie --zahlenfeld=auto; do
+for option in --zahlenfeld --zahlenfeld=immer --zahlenfeld=nie --zahlenfeld=auto --; do
     expect 1 "" "keine grafische Anzeige" "$option"
 done
+
+# The help into a device that is full fails, and says so by its status.
+if [ -w /dev/full ]; then
+    "$program" --help >/dev/full 2>"$err"
+    rc=$?
+    if [ "$rc" -eq 1 ]; then
+        echo "PASS addition10 --help >/dev/full"
+    else
+        echo "FAIL addition10 --help >/dev/full: exit status $rc, expected 1"
+        failed=1
+    fi
+fi
+
+# The help into a pipe whose reader has gone: the program must live to
+# tell by its status, not die of SIGPIPE (which a shell shows as 141). The
+# pipe's reading end is closed before the program starts.
+if command -v python3 >/dev/null; then
+    rc=$(python3 -c '
+import os, subprocess, sys
+read, write = os.pipe()
+os.close(read)
+print(subprocess.run([sys.argv[1], "--help"], stdout=write, stderr=subprocess.DEVNULL).returncode)
+' "$program")
+    if [ "$rc" = 1 ]; then
+        echo "PASS addition10 --help into a pipe nobody reads"
+    else
+        echo "FAIL addition10 --help into a pipe nobody reads: status $rc, expected 1"
+        failed=1
+    fi
+fi
 exit $failed
