@@ -6,6 +6,13 @@
 
 #include <QFile>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDITION_ADDRESS_SANITIZER 1
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+
 // Resident and peak memory of this process, in KiB, from /proc.
 namespace ProcessMemory {
 
@@ -26,7 +33,19 @@ inline long field(const char* name) {
     return -1;
 }
 
-inline long residentKiB() {
+// Whether memory freed so far counts as given back. A checked build holds
+// freed memory back for a while, to catch its use after the free; asked
+// so, it gives it back first.
+enum class Freed { AsItIs, Returned };
+
+inline long residentKiB(Freed freed = Freed::AsItIs) {
+#if ADDITION_ADDRESS_SANITIZER
+    if (freed == Freed::Returned) {
+        __sanitizer_purge_allocator();
+    }
+#else
+    Q_UNUSED(freed);
+#endif
     return field("VmRSS:");
 }
 inline long peakKiB() {

@@ -38,6 +38,21 @@ private slots:
         QCOMPARE(e.countField->text(), QStringLiteral("1"));
     }
 
+    // Failures of one pass of the event loop are shown in the order they
+    // came: Enter on "?", delete, Enter on the emptied field.
+    void boxesComeInTheOrderOfTheirFailures() {
+        WindowDriver d;
+        d.press(Qt::Key_Return);
+        for (const auto& [key, text] : {std::pair{Qt::Key_Return, QStringLiteral("\r")},
+                                        std::pair{Qt::Key_Backspace, QString()},
+                                        std::pair{Qt::Key_Return, QStringLiteral("\r")}}) {
+            QCoreApplication::postEvent(d.window().windowHandle(),
+                                        new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+        }
+        QCOMPARE(d.boxes.take(), (QStringList{QStringLiteral("'?' ist kein gültiger Integerwert"),
+                                              QStringLiteral("'' ist kein gültiger Integerwert")}));
+    }
+
     // The box runs no event loop of its own, which a browser page cannot:
     // while it is open, the program's own loop goes on turning.
     void theBoxRunsNoLoopOfItsOwn() {

@@ -192,21 +192,29 @@ private slots:
 
     // The middle button pastes the primary selection over the "?", never
     // beside it: the "?" that a left click put there, or a sum selected
-    // elsewhere.
+    // elsewhere; where nothing is selected anywhere, the "?" stays, held
+    // whole for what is typed next.
     void aMiddleClickPastesOverTheQuestionMark_data() {
-        QTest::addColumn<bool>("sumSelected");
-        QTest::newRow("the question mark a left click selected") << false;
-        QTest::newRow("the sum selected elsewhere") << true;
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("the question mark a left click selected") << "?";
+        QTest::newRow("the sum selected elsewhere") << "sum";
+        QTest::newRow("nothing selected anywhere") << "";
     }
     void aMiddleClickPastesOverTheQuestionMark() {
-        QFETCH(bool, sumSelected);
+        QFETCH(QString, selected);
         const WindowElements& e = *elements_;
         Keyboard& keys = *keys_;
         KEYS(keys, pointAt(e.answerField));
         KEYS(keys, click(1));
         QCOMPARE(e.answerField->selectedText(), QStringLiteral("?"));
+        const bool sumSelected = selected == "sum";
         if (sumSelected) {
             QGuiApplication::clipboard()->setText(keys.rightAnswer(), QClipboard::Selection);
+        } else if (selected.isEmpty()) {
+            QGuiApplication::clipboard()->clear(QClipboard::Selection);
+            QVERIFY(QTest::qWaitFor([] {
+                return QGuiApplication::clipboard()->text(QClipboard::Selection).isEmpty();
+            }));
         }
         KEYS(keys, click(2));
         QCOMPARE(e.answerField->text(), sumSelected ? keys.rightAnswer() : QStringLiteral("?"));

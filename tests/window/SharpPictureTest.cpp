@@ -9,6 +9,8 @@
 #include "InFolder.h"
 #include "PictureSet.h"
 #include "PictureVariant.h"
+#include "ProcessMemory.h"
+#include "SharpPicture.h"
 #include "ThreeScreens.h"
 
 #include <QApplication>
@@ -255,6 +257,65 @@ private slots:
         expected.fill(d.window().palette().color(QPalette::Window));
         QPainter(&expected).drawImage(placed, smooth(picture.copy(seen), seen.size() * 2));
         QCOMPARE(shownPicture(d), expected);
+    }
+
+    // A screen beyond the largest source gets the largest source there is,
+    // brought to size: at 3.5 and 4 the 3x source, not the 2x one.
+    void theLargestSourceServesBeyondIt_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("threeTimesShipped");
+        QTest::addColumn<int>("from"); // the source drawn, 1 for the bitmap
+        QTest::newRow("1.25") << 1.25 << true << 2;
+        QTest::newRow("2.5") << 2.5 << true << 3;
+        QTest::newRow("3.5") << 3.5 << true << 3;
+        QTest::newRow("4") << 4.0 << true << 3;
+        QTest::newRow("4 without the 3x source") << 4.0 << false << 2;
+    }
+    void theLargestSourceServesBeyondIt() {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, threeTimesShipped);
+        QFETCH(int, from);
+        InFolder folder;
+        const QString name = QStringLiteral("07.bmp");
+        writeShipped(folder, name);
+        if (!threeTimesShipped) {
+            QVERIFY(QFile::remove(QStringLiteral("bilder/07@3x.png")));
+        }
+        const QImage picture(QStringLiteral("bilder/07.bmp"));
+        const QSize size(qRound(300 * ratio), qRound(145 * ratio));
+        const QImage shown = SharpPicture::forRatio(
+            picture, [&picture] { return PictureVariant::fingerprint(picture); },
+            QStringLiteral("bilder/07.bmp"), ratio);
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                 smooth(PictureSet::draw(name, from), size));
+    }
+
+    // The sharper pictures kept in memory stay within their bound however
+    // many different pictures a teacher's folder holds.
+    void theKeptSourcesStayWithinTheirBound() {
+        InFolder folder;
+        const auto showAll = [&folder](int first, int count) {
+            for (int n = first; n < first + count; ++n) {
+                const QString name = QStringLiteral("bild%1.bmp").arg(n);
+                QImage picture(800, 800, QImage::Format_RGB32);
+                picture.fill(QColor::fromHsv(n * 37 % 360, 200, 200));
+                folder.writeImage(name, picture, "BMP");
+                QImage source = picture.scaled(1600, 1600);
+                PictureVariant::stamp(source, picture);
+                folder.writeImage(PictureVariant::path(name, 2).section('/', -1), source,
+                                  PictureVariant::kFormat);
+                const QImage shown = SharpPicture::forRatio(
+                    picture, [&picture] { return PictureVariant::fingerprint(picture); },
+                    QStringLiteral("bilder/") + name, 2);
+                QCOMPARE(shown.size(), QSize(1600, 1600));
+            }
+        };
+        // Enough to fill the bound of 32 MiB, at 10 MiB a picture.
+        showAll(0, 4);
+        const long filled = ProcessMemory::residentKiB(ProcessMemory::Freed::Returned);
+        showAll(4, 16);
+        const long grown = ProcessMemory::residentKiB(ProcessMemory::Freed::Returned) - filled;
+        QVERIFY2(grown < 40 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(grown)));
     }
 
     // A bad file gets the same box at every ratio, and the task still shows.

@@ -11,6 +11,7 @@
 #include "ThreeScreens.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QStyleHints>
 #include <QTest>
@@ -155,7 +156,8 @@ private slots:
 
     // Every tap on the pad takes the path of the same key; "K" is OK on
     // the pad and Enter on the keyboard, "D" delete, "S" the right sum,
-    // "W" a wrong one. The keyboard keeps its ways beside the pad.
+    // "W" a wrong one, "P" a pause longer than the double-tap time. The
+    // keyboard keeps its ways beside the pad.
     void aTapIsTheSameKey_data() {
         QTest::addColumn<bool>("byPad");
         QTest::addColumn<QString>("taps");
@@ -184,6 +186,9 @@ private slots:
         QTest::newRow("OK again after the double-tap time")
             << true << "SKK" << 0 << "?" << 1 << question;
         QTest::newRow("OK, a digit, OK") << true << "SK5K" << 60000 << "" << 1 << none;
+        // A bounce is told from the last OK, not from the first one.
+        QTest::newRow("a bounce on OK after a pause")
+            << true << "SKPWKK" << 1000 << "" << 1 << none;
     }
     void aTapIsTheSameKey() {
         QFETCH(bool, byPad);
@@ -214,6 +219,13 @@ private slots:
             d.boxes.settle();
         };
         for (const QChar c : taps) {
+            if (c == 'P') {
+                QElapsedTimer pause;
+                pause.start();
+                QVERIFY(QTest::qWaitFor([&] { return pause.elapsed() > doubleTapTime; },
+                                        doubleTapTime + 60000));
+                continue;
+            }
             if (c == 'S' || c == 'W') {
                 for (const QChar digit : QString::number(d.shownSum() + (c == 'W'))) {
                     press(digit);
