@@ -64,4 +64,8 @@ void showWindow(QWidget& window);
 // nothing where that list is right.
 std::optional<bool> touchScreenPresent();
 
+// Whether the window must fit the screen it stands on, as on a desktop;
+// a web page scales the window down to fit instead.
+bool windowMustFitScreen();
+
 } // namespace System

@@ -15,6 +15,7 @@
 #include "NumberPad.h"
 #include "PictureBox.h"
 #include "RadioGroupBox.h"
+#include "System.h"
 #include "TouchWatch.h"
 #include "WindowPlacement.h"
 
@@ -331,16 +332,38 @@ void ExerciseWindow::enterTouchMode() {
     }
     GeneralErrorHandler::setTouchTargets(true);
     // Made only here: a desktop without a touch screen starts without it.
-    pad_ = new NumberPad(this, kPadPlace, answerField_);
+    const int key = padKeySize();
+    pad_ = new NumberPad(this, kPadPlace, answerField_, key);
     pad_->setObjectName(QStringLiteral("NumberPad"));
-    const QRect outer(frameGeometry().topLeft(),
-                      frameGeometry().size() + (kTouchClientSize - size()));
-    setMinimumSize(kTouchClientSize);
-    resize(kTouchClientSize);
+    const QSize withPad(kTouchClientSize.width() - NumberPad::sizeFor(NumberPad::kKey).width() +
+                            NumberPad::sizeFor(key).width(),
+                        kTouchClientSize.height());
+    const QRect outer(frameGeometry().topLeft(), withPad + frameSize());
+    setMinimumSize(withPad);
+    resize(withPad);
     if (const QScreen* shownOn = screen()) {
         move(WindowPlacement::fit(outer, shownOn->availableGeometry()));
     }
     pad_->setVisible(!answerField_->isHidden());
+}
+
+QSize ExerciseWindow::frameSize() const {
+    // A window not yet shown has no frame the program can know of; the
+    // window manager's is taken as large as the laid-out one until then.
+    return (frameGeometry().size() - size()).expandedTo(kLaidOut.size() - kClientSize);
+}
+
+int ExerciseWindow::padKeySize() const {
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr || !System::windowMustFitScreen()) {
+        return NumberPad::kKey;
+    }
+    // On a narrow screen (800 pixels) the pad's keys are made smaller, never
+    // below a fingertip, until the window with its frame fits: a key cut off
+    // at the screen's edge is one a child cannot tap.
+    const int room = shownOn->availableGeometry().width() - frameSize().width() -
+                     (kTouchClientSize.width() - NumberPad::sizeFor(NumberPad::kKey).width());
+    return std::clamp((room - 2 * NumberPad::kGap) / 3, Look::kTouchTarget, NumberPad::kKey);
 }
 
 void ExerciseWindow::setBox(BoxSizes::Size size) {

@@ -37,7 +37,8 @@ public:
     static constexpr QRect kLaidOut{955, 356, 603, 440};
     static constexpr QSize kClientSize{595, 413};
     // At a touch screen the number pad stands to the right of the laid-out
-    // window, which keeps everything where it is laid out.
+    // window, which keeps everything where it is laid out; with keys of
+    // full size the window is this large.
     static constexpr QPoint kPadPlace{603, 66};
     static constexpr QSize kTouchClientSize{823, 413};
 
@@ -82,6 +83,10 @@ private:
     // Everything a child taps grows to a fingertip's size, and the number
     // pad comes with the answer field. Once on, for the rest of the run.
     void enterTouchMode();
+    // The pad's keys as large as the screen leaves room for.
+    int padKeySize() const;
+    // What the window's frame adds to its size, at least as laid out.
+    QSize frameSize() const;
 
     PictureBox* picture_;        // Image1
     GrowingLabel* countCaption_; // Label1

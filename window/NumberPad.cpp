@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QStyleHints>
 
-NumberPad::NumberPad(QWidget* parent, QPoint topLeft, QWidget* target)
-    : QWidget(parent), target_(target) {
-    setGeometry(QRect(topLeft, kSize));
+NumberPad::NumberPad(QWidget* parent, QPoint topLeft, QWidget* target, int key)
+    : QWidget(parent), key_(key), target_(target) {
+    setGeometry(QRect(topLeft, sizeFor(key)));
     setFont(Look::font(Look::kDigits, 32, true));
     // The layout of a telephone's keys, which children know best.
     for (int digit = 1; digit <= 9; ++digit) {
@@ -36,7 +36,7 @@ NumberPad::NumberPad(QWidget* parent, QPoint topLeft, QWidget* target)
 QPushButton* NumberPad::addKey(const QString& caption, const QString& name, int row, int column) {
     auto* key = new QPushButton(caption, this);
     key->setObjectName(name);
-    key->setGeometry(column * (kKey + kGap), row * (kKey + kGap), kKey, kKey);
+    key->setGeometry(column * (key_ + kGap), row * (key_ + kGap), key_, key_);
     key->setFocusPolicy(Qt::NoFocus);
     key->setAutoDefault(false);
     return key;

@@ -16,14 +16,19 @@ class NumberPad : public QWidget {
     Q_OBJECT
 
 public:
+    // The keys' size where there is room, as on a telephone.
     static constexpr int kKey = 64;
     static constexpr int kGap = 8;
-    static constexpr QSize kSize{3 * kKey + 2 * kGap, 4 * kKey + 3 * kGap};
 
-    NumberPad(QWidget* parent, QPoint topLeft, QWidget* target);
+    // The pad's size with keys of `key` pixels.
+    static constexpr QSize sizeFor(int key) { return {3 * key + 2 * kGap, 4 * key + 3 * kGap}; }
+
+    NumberPad(QWidget* parent, QPoint topLeft, QWidget* target, int key = kKey);
 
 private:
     QPushButton* addKey(const QString& caption, const QString& name, int row, int column);
+
+    int key_;
     void press(int key, const QString& text);
     void pressOk();
 

@@ -67,3 +67,7 @@ void System::showWindow(QWidget& window) {
 std::optional<bool> System::touchScreenPresent() {
     return std::nullopt;
 }
+
+bool System::windowMustFitScreen() {
+    return true;
+}

@@ -152,3 +152,8 @@ std::optional<bool> System::touchScreenPresent() {
     }) != 0;
     // clang-format on
 }
+
+bool System::windowMustFitScreen() {
+    // The page scales the whole window down where the device is smaller.
+    return false;
+}

@@ -188,8 +188,12 @@ void expectScreen(WindowDriver& driver, Screen screen) {
         expected << "NumberPad";
     }
     QCOMPARE(driver.visible(), expected);
-    // With the pad the window grows to its right, and the buttons downwards.
-    QCOMPARE(driver.window().size(), driver.touchExpected ? QSize(823, 413) : QSize(595, 413));
+    // With the pad the window grows to its right, 12 pixels beyond the pad
+    // (823 wide with keys of full size), and the buttons downwards.
+    const NumberPad* pad = driver.pad();
+    QCOMPARE(driver.window().size(), driver.touchExpected && pad != nullptr
+                                         ? QSize(pad->geometry().right() + 13, 413)
+                                         : QSize(595, 413));
     const int buttonHeight = driver.touchExpected ? 34 : 25;
     QCOMPARE(e.startButton->geometry(), QRect(48, 312, 75, buttonHeight));
     QCOMPARE(e.stopButton->geometry(), QRect(296, 312, 75, buttonHeight));

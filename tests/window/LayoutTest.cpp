@@ -5,6 +5,7 @@
 #include "WindowDriver.h"
 
 #include <QFontInfo>
+#include <QScreen>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
@@ -63,7 +64,9 @@ private slots:
         QTest::addColumn<PadChoice>("pad");
         QTest::addColumn<QSize>("least");
         QTest::newRow("without the pad") << PadChoice::Never << QSize(595, 413);
-        QTest::newRow("with the pad") << PadChoice::Always << QSize(823, 413);
+        // The offscreen platform's screen is 800 wide: the pad's keys are
+        // narrowed so that the window fits it.
+        QTest::newRow("with the pad") << PadChoice::Always << QSize(790, 413);
     }
     void theWindowKeepsRoomForWhatItHolds() {
         QFETCH(PadChoice, pad);
@@ -80,6 +83,33 @@ private slots:
         QCOMPARE(d.pad() != nullptr && !d.pad()->isHidden(), pad == PadChoice::Always);
         window.resize(900, 600);
         QCOMPARE(window.size(), QSize(900, 600));
+    }
+
+    // On a screen of 800 x 600, the smallest a school's touch screen is,
+    // every key of the pad is whole on the screen and at least a
+    // fingertip's size, and the laid-out elements stand in their places.
+    void everyKeyIsWholeOnANarrowScreen() {
+        WindowDriver d(nullptr, PadChoice::Always);
+        ExerciseWindow& window = d.window();
+        const QRect screen = window.screen()->availableGeometry();
+        // The offscreen platform's screen: 800 wide, and taller than 600.
+        QVERIFY(screen.width() == 800 && screen.height() >= 600);
+        d.press(Qt::Key_Return);
+        ASSERT_SCREEN(d, Screen::Task);
+        QVERIFY2(screen.contains(window.frameGeometry()),
+                 qPrintable(QStringLiteral("the window stands at %1,%2 %3 x %4")
+                                .arg(window.frameGeometry().x())
+                                .arg(window.frameGeometry().y())
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height())));
+        const QList<QPushButton*> keys = d.pad()->findChildren<QPushButton*>();
+        QCOMPARE(keys.size(), 12);
+        for (const QPushButton* key : keys) {
+            const QRect onScreen(key->mapToGlobal(QPoint(0, 0)), key->size());
+            QVERIFY2(screen.contains(onScreen) && key->width() >= 34 && key->height() >= 34,
+                     qPrintable(key->objectName()));
+        }
+        QCOMPARE(d.pad()->pos(), QPoint(603, 66));
     }
 
     void fontsAreTheStandInsAtTheirSizes() {

@@ -91,9 +91,11 @@ class Screen:
 
     def count_maps(self):
         while self.watch.pending_events():
-            kind = self.watch.next_event().type
-            self.mapped += kind == X.MapNotify
-            self.unmapped += kind == X.UnmapNotify
+            event = self.watch.next_event()
+            if event.type == X.MapNotify:
+                self.mapped += 1
+                self.last_mapped = event.window
+            self.unmapped += event.type == X.UnmapNotify
         return self.mapped
 
     def count_unmaps(self):
@@ -118,17 +120,21 @@ class Screen:
         xtest.fake_input(self.keys, X.ButtonRelease, 1)
         self.keys.sync()
 
-    def has_keyboard(self):
-        """Keys reach the window: it has the focus, or, without a window
-        manager, the focus follows the pointer that rests on it."""
+    def has_keyboard(self, window=None):
+        """Keys reach `window` (the program's): it has the focus, or, for
+        the program's window without a window manager, the focus follows
+        the pointer that rests on it."""
+        window = window or self.window
         focus = self.watch.get_input_focus().focus
         if focus == X.PointerRoot:
-            return True
-        window = focus
-        while window not in (0, X.NONE) and window != self.root:
-            if window == self.window:
-                return True
-            window = window.query_tree().parent
+            return window == self.window
+        try:
+            while focus not in (0, X.NONE) and focus != self.root:
+                if focus == window:
+                    return True
+                focus = focus.query_tree().parent
+        except error.XError:
+            pass
         return False
 
     def code(self, name):
@@ -183,6 +189,10 @@ def held(screen, how, hold):
     extra = screen.count_maps() - before - 1
     if extra != 0:
         fail(f"Enter held {how}: {extra} box(es) besides the one of the fresh Enter")
+    # A child presses Enter on a box it sees; the keys reach it once it has
+    # the keyboard.
+    box = screen.last_mapped
+    until("the keyboard at the box", lambda: screen.has_keyboard(box))
     closed = screen.count_unmaps()
     screen.tap("Return")
     until("the box to close", lambda: screen.count_unmaps() > closed)
