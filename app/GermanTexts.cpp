@@ -18,7 +18,8 @@ void GermanTexts::install() {
     const QLocale german(QLocale::German, QLocale::Germany);
     const QString name = QStringLiteral("qtbase");
     const QString separator = QStringLiteral("_");
-    // A build for a system without Qt's texts carries them inside (Windows).
+    // A build for a system without Qt's texts carries them inside (Windows,
+    // the browser).
     if (translator->load(german, name, separator, QStringLiteral(":/translations")) ||
         translator->load(german, name, separator,
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -5,8 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Minimal Debian roots made with debootstrap from the Debian mirror this
-# machine uses; sourced by debian-releases.sh and windows-root.sh, run as
-# root.
+# machine uses; sourced by debian-releases.sh, windows-root.sh and
+# web-root.sh, run as root.
 
 # The machine's own Debian mirror, as apt knows it.
 debian_mirror() {

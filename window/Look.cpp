@@ -13,8 +13,9 @@
 
 namespace {
 // A build for a system without the fonts the window is laid out with
-// carries them inside (the Windows build); then they are used even where
-// the system has a font of the laid-out name, so text measures the same.
+// carries them inside (the Windows and the browser builds); then they are
+// used even where the system has a font of the laid-out name, so text
+// measures the same.
 bool carriesFonts() {
     static const bool carried = [] {
         const QDir folder(QStringLiteral(":/fonts"));
