@@ -15,6 +15,4 @@ bash scripts/setup.sh clang libclang-rt-dev llvm
 cmake --preset checked -DFUZZ_RUNS="${FUZZ_RUNS:-20000}"
 cmake --build --preset checked -j "$(nproc)"
 [ "${1:-}" = build ] && exit 0
-# The soak is long under the sanitizers; the preset runs a tenth of it,
-# which still crosses every screen.
 ctest --preset checked -j "$(nproc)"
