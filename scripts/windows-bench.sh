@@ -23,20 +23,13 @@ in_root() {
     export WINEPREFIX=/work/wine-bench WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
     local version
     version=$(sed -n 's/^project(Addition10 VERSION \([0-9.]*\).*/\1/p' /src/addition10/CMakeLists.txt)
-    rm -rf "$WINEPREFIX" /work/bench /tmp/.X*-lock /tmp/.X11-unix
+    rm -rf "$WINEPREFIX" /work/bench
     mkdir -p /work/bench
     unzip -q "/out/addition10-$version-windows.zip" -d /work/bench
     cp /work/win/windows_bare_window.exe /work/bench/Addition10/
-    Xvfb :8 -screen 0 1280x1024x24 -nolisten tcp >/work/xvfb-bench.log 2>&1 &
-    bench_server=$!
+    start_x_server /work/xvfb-bench.log -screen 0 1280x1024x24 || { echo "no X server" >&2; return 1; }
     # The X server ends with the benchmark, whichever way it ends.
-    trap 'kill $bench_server 2>/dev/null || true' EXIT
-    export DISPLAY=:8
-    local deadline=$((SECONDS + 30))
-    until xdotool getdisplaygeometry >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || { echo "no X server" >&2; return 1; }
-        sleep 0.1
-    done
+    trap 'kill $x_server 2>/dev/null || true' EXIT
     # Kept running, so each start measures the program, not the server's.
     mkdir -p "$WINEPREFIX"
     wineserver -p

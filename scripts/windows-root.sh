@@ -28,3 +28,22 @@ root=$base/root
 in_chroot() { run_in_root "$root" "$@"; }
 
 enter_root() { enter_kept_root trixie; }
+
+# In the root: start_x_server LOG [XVFB-OPTION…] starts an X server on a
+# display that nothing else on this machine uses (the server picks it) and
+# waits until it takes clients; sets DISPLAY, and x_server to its process
+# id, by which alone it is ended. The root has no process namespace of its
+# own: an X server ended by name would be any of the machine's.
+start_x_server() {
+    local log=$1 number
+    shift
+    number=$(mktemp)
+    Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$number" >"$log" 2>&1 &
+    x_server=$!
+    until [ -s "$number" ]; do
+        kill -0 "$x_server" 2>/dev/null || { cat "$log" >&2; rm -f "$number"; return 1; }
+        sleep 0.05
+    done
+    export DISPLAY=:$(cat "$number")
+    rm -f "$number"
+}

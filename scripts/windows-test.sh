@@ -186,15 +186,12 @@ in_root() {
     echo "== the Linux window, for comparison"
     cmake --build /work/host --target addition10 bilder >/work/host-test.log 2>&1 ||
         { tail -n 20 /work/host-test.log; fail "the Linux build"; }
-    # A run that failed must not leave its X server, window manager or
-    # program behind for the next one to find.
+    # A run, passed or failed, leaves no X server, window manager or Wine
+    # of its own behind, and ends nothing it did not start.
     trap end_all EXIT
-    end_all
-    rm -rf "$WINEPREFIX" /tmp/.X*-lock /tmp/.X11-unix
+    rm -rf "$WINEPREFIX"
     # A key is never repeated: on a loaded machine a release can come late.
-    Xvfb :7 -screen 0 1280x1024x24 -nolisten tcp -ardelay 60000 >/work/xvfb.log 2>&1 &
-    export DISPLAY=:7
-    until_holds 30 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "no X server"
+    start_x_server /work/xvfb.log -screen 0 1280x1024x24 -ardelay 60000 || fail "no X server"
     (cd /work/host && exec ./addition10) &
     local linux=$!
     wait_window "$NAME"
@@ -232,10 +229,10 @@ in_root() {
     local pass
     for pass in ohne-fenstermanager mit-openbox; do
         echo "== $pass"
-        local wm=
+        window_manager=
         if [ "$pass" = mit-openbox ]; then
             openbox >/work/openbox.log 2>&1 &
-            wm=$!
+            window_manager=$!
         fi
         # From another folder, as the Start menu starts it.
         (cd / && exec wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\'"$NAME"'.lnk')
@@ -248,7 +245,11 @@ in_root() {
         play_series "$pass"
         wineserver -k || true
         wineserver -w
-        [ -z "$wm" ] || { kill "$wm"; wait "$wm" || true; }
+        if [ -n "$window_manager" ]; then
+            kill "$window_manager"
+            wait "$window_manager" || true
+            window_manager=
+        fi
     done
 
     echo "== the portable folder on drive E:, in a folder of umlauts and Cyrillic, without its start picture"
@@ -300,13 +301,18 @@ in_root() {
     echo "windows test passed"
 }
 
+# What the test started, each by what it is: Wine's server of this
+# WINEPREFIX, and the window manager and the X server by their ids.
 end_all() {
     wineserver -k 2>/dev/null || true
-    pkill -x openbox 2>/dev/null || true
-    pkill -x Xvfb 2>/dev/null || true
-    until_holds 30 gone || pkill -9 -x 'Xvfb|openbox|wineserver64' 2>/dev/null || true
+    local started
+    for started in "${window_manager:-}" "${x_server:-}"; do
+        if [ -n "$started" ]; then
+            kill "$started" 2>/dev/null || true
+            wait "$started" 2>/dev/null || true
+        fi
+    done
 }
-gone() { ! pgrep -x 'Xvfb|openbox|wineserver64' >/dev/null; }
 
 # The first frame is painted once the start picture is in the window.
 wait_until_painted() {
