@@ -44,7 +44,9 @@ check() {
     mount_root "$root"
     copy_source "$root"
     local rc=0
-    # A run that is stopped still leaves nothing mounted.
+    # A run that is stopped still leaves nothing mounted: the trap names
+    # this root, as it is now.
+    # shellcheck disable=SC2064
     trap "umount_root $(printf %q "$root")" EXIT
     run_in_root "$root" bash "/src/addition10/scripts/$script" >>"$log" 2>&1 || rc=$?
     umount_root "$root"

@@ -55,7 +55,7 @@ cp "$work"/*.orig.tar.xz "$work"/*.debian.tar.xz "$work"/*.dsc "$work"/*.deb "$w
 
 changes=$out/addition10_${version}_$arch.changes
 deb=$out/addition10_${version}_$arch.deb
-[ -f "$changes" ] && [ -f "$deb" ] || fail "no packages built"
+{ [ -f "$changes" ] && [ -f "$deb" ]; } || fail "no packages built"
 [ -f "$out/addition10_$version.dsc" ] || fail "no source package built"
 
 # Every test ran and passed: ctest names each one that did not run.

@@ -14,6 +14,8 @@ cmake --build build --target Screenshots
 mkdir -p docs
 docs=$(pwd)/docs
 # A plain window manager gives the window its frame, caption and icon.
+# The inner script is the server's session, expanded there.
+# shellcheck disable=SC2016
 (cd build && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
     bash -c 'openbox >/dev/null 2>&1 &
         # Ready once it manages the screen: it then names its desktops.

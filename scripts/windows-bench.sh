@@ -36,10 +36,10 @@ in_root() {
     wineboot --init >/dev/null 2>&1
     cd /work/bench/Addition10
     # One start of each first, so that both find Wine's files in the cache.
-    local program=() bare=() i
+    local program=() bare=() run
     time_start addition10.exe "$NAME" >/dev/null
     time_start windows_bare_window.exe 'Leeres Fenster' >/dev/null
-    for i in $(seq 1 "$runs"); do
+    for ((run = 1; run <= runs; run += 1)); do
         program+=("$(time_start addition10.exe "$NAME")")
         bare+=("$(time_start windows_bare_window.exe 'Leeres Fenster')")
     done

@@ -66,6 +66,8 @@ assemble() {
     # The uninstaller removes exactly what was installed, deepest first.
     local list=$work/uninstall.nsh entry
     : >"$list"
+    # $INSTDIR is the installer's own variable, written as it stands.
+    # shellcheck disable=SC2016
     while IFS= read -r entry; do
         entry=${entry#./}
         if [ -d "$folder/$entry" ]; then

@@ -15,7 +15,8 @@
 
 source scripts/debian-root.sh
 source scripts/cross-build.sh
-QT_PREFIX=/opt/qt6-windows
+# For the scripts that source this one.
+export QT_PREFIX=/opt/qt6-windows
 ROOT_PACKAGES=(build-essential cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix
     "qt6-base-dev=$QT_DEB_VERSION" "qt6-base-dev-tools=$QT_DEB_VERSION" qt6-svg-dev
     qt6-translations-l10n libwine-dev nsis wine wine64 xvfb xauth xdotool xclip openbox
@@ -44,6 +45,7 @@ start_x_server() {
         kill -0 "$x_server" 2>/dev/null || { cat "$log" >&2; rm -f "$number"; return 1; }
         sleep 0.05
     done
-    export DISPLAY=:$(cat "$number")
+    DISPLAY=:$(cat "$number")
+    export DISPLAY
     rm -f "$number"
 }

@@ -182,7 +182,7 @@ in_root() {
     version=$(sed -n 's/^project(Addition10 VERSION \([0-9.]*\).*/\1/p' /src/addition10/CMakeLists.txt)
     setup=/out/addition10-$version-setup.exe
     zip=/out/addition10-$version-windows.zip
-    [ -f "$setup" ] && [ -f "$zip" ] || fail "run scripts/windows-build.sh first"
+    { [ -f "$setup" ] && [ -f "$zip" ]; } || fail "run scripts/windows-build.sh first"
     echo "== the Linux window, for comparison"
     cmake --build /work/host --target addition10 bilder >/work/host-test.log 2>&1 ||
         { tail -n 20 /work/host-test.log; fail "the Linux build"; }
@@ -223,7 +223,7 @@ in_root() {
     local program='C:\Program Files\Addition 10\addition10.exe' status=0
     wine "$program" --help | grep -q '^Aufruf: addition10' || fail "--help says nothing"
     wine "$program" --bunt 2>"$out/refused.txt" || status=$?
-    ((status == 2)) && grep -q 'unbekannte Option „--bunt“' "$out/refused.txt" ||
+    { ((status == 2)) && grep -q 'unbekannte Option „--bunt“' "$out/refused.txt"; } ||
         fail "an unknown option gives status $status: $(cat "$out/refused.txt")"
 
     local pass
@@ -235,7 +235,7 @@ in_root() {
             window_manager=$!
         fi
         # From another folder, as the Start menu starts it.
-        (cd / && exec wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\'"$NAME"'.lnk')
+        (cd / && exec wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\$NAME.lnk")
         wait_window "$NAME"
         wait_until_painted
         import -window root "$out/$pass-start.png"
