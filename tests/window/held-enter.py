@@ -122,11 +122,13 @@ class Screen:
 
     def has_keyboard(self, window=None):
         """Keys reach `window` (the program's): it has the focus, or, for
-        the program's window without a window manager, the focus follows
-        the pointer that rests on it."""
+        the program's window, the focus follows the pointer that rests on
+        it."""
         window = window or self.window
         focus = self.watch.get_input_focus().focus
-        if focus == X.PointerRoot:
+        # The root as focus, as a closed box leaves it without a window
+        # manager, sends keys where the pointer is, as PointerRoot does.
+        if focus == X.PointerRoot or focus == self.root:
             return window == self.window
         try:
             while focus not in (0, X.NONE) and focus != self.root:
@@ -196,6 +198,9 @@ def held(screen, how, hold):
     closed = screen.count_unmaps()
     screen.tap("Return")
     until("the box to close", lambda: screen.count_unmaps() > closed)
+    # The child goes on once the window has the keyboard again (a window
+    # manager hands it back when the box is gone).
+    until("the keyboard back at the window", screen.has_keyboard)
     print(f"PASS Enter held {how}: one answer, and a fresh Enter is one box")
 
 
