@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 QtMessageHandler previous = nullptr;
@@ -79,13 +80,9 @@ void FatalMessages::checkScreen() {
 QString FatalMessages::noDisplay(const QString& platform, const QString& display,
                                  const QString& wayland) {
     const QString start = QStringLiteral("Addition 10-er Übergang kann nicht starten: ");
-#ifdef Q_OS_WIN
-    // Windows always has a display: what failed is Qt's part that speaks to it.
-    Q_UNUSED(platform);
-    Q_UNUSED(display);
-    Q_UNUSED(wayland);
-    return start + QStringLiteral("Die Verbindung zur Windows-Anzeige ließ sich nicht herstellen.");
-#endif
+    if (const std::optional<QString> known = System::displayFailure()) {
+        return start + *known;
+    }
     const QString name = platform.section(QLatin1Char(':'), 0, 0);
     if (!name.isEmpty() && !name.startsWith(QLatin1String("xcb")) &&
         !name.startsWith(QLatin1String("wayland"))) {

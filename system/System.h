@@ -59,6 +59,11 @@ void reportFatal(const QString& message);
 // left of the page's screen, which the page keeps at the window's size.
 void showWindow(QWidget& window);
 
+// Why Qt found no display, where the platform knows it without looking at
+// the environment; nothing where the environment names the display (X11,
+// Wayland), which the caller then reads.
+std::optional<QString> displayFailure();
+
 // Whether the device has a touch screen, where the system knows it better
 // than Qt's list of input devices (in a web page Qt always lists one);
 // nothing where that list is right.

@@ -64,6 +64,10 @@ void System::showWindow(QWidget& window) {
     window.show();
 }
 
+std::optional<QString> System::displayFailure() {
+    return std::nullopt;
+}
+
 std::optional<bool> System::touchScreenPresent() {
     return std::nullopt;
 }

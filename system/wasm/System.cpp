@@ -142,6 +142,11 @@ void System::showWindow(QWidget& window) {
     }
 }
 
+std::optional<QString> System::displayFailure() {
+    // The page is the display; Qt finds it or the page says why it cannot start.
+    return std::nullopt;
+}
+
 std::optional<bool> System::touchScreenPresent() {
     // What the browser says of the device: a finger or pen among its
     // pointers.

@@ -129,6 +129,11 @@ void System::showWindow(QWidget& window) {
     window.show();
 }
 
+std::optional<QString> System::displayFailure() {
+    // Windows always has a display: what failed is Qt's part that speaks to it.
+    return QStringLiteral("Die Verbindung zur Windows-Anzeige ließ sich nicht herstellen.");
+}
+
 std::optional<bool> System::touchScreenPresent() {
     return std::nullopt;
 }
