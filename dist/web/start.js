@@ -142,16 +142,18 @@
 
     // Qt offers a screen reader a button of its own for each window, to
     // turn its view of the window on; its caption is English in Qt, and
-    // German here like everything else.
+    // German here like everything else. Only that button: the view itself
+    // has a button for each of the program's, named as the program names it.
     function speakGerman() {
         const caption = 'Bildschirmleser einschalten';
         const watched = new Set();
         const rename = function (root) {
-            root.querySelectorAll('button').forEach(function (button) {
-                if (button.textContent !== caption) {
-                    button.textContent = caption;
-                }
-            });
+            root.querySelectorAll('button.hidden-visually-read-by-screen-reader')
+                .forEach(function (button) {
+                    if (button.textContent !== caption) {
+                        button.textContent = caption;
+                    }
+                });
         };
         // Qt makes its part of the page as the program starts, in a shadow
         // tree of the screen's.

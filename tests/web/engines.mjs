@@ -250,6 +250,9 @@ async function freePort() {
 // errors nobody caught, are noted in the page from its load on (the
 // program itself starts only after the load) and read as it closes.
 function listenToConsole() {
+    if (window.consoleErrorsForTheTest !== undefined) {
+        return;
+    }
     const noted = [];
     window.consoleErrorsForTheTest = noted;
     const error = console.error.bind(console);

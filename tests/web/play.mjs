@@ -61,6 +61,10 @@ async function wholeSeries(engine) {
         Math.abs(window.y + window.height / 2 - 384) <= 1,
     `the window stands in the middle of the page: ${JSON.stringify(window)}`);
     await readAloud(page);
+    // A screen reader hears the program's own buttons by their names.
+    await until('Start in the screen reader\'s view', () => page.evaluate(() =>
+        [...document.getElementById('qt-shadow-container').shadowRoot.querySelectorAll('button')]
+            .some((button) => button.textContent === 'Start')));
     // The first Enter presses Start: the focus is there.
     await page.press('Enter');
     await until('the first task', () => answerFieldShown(page));
@@ -236,11 +240,13 @@ const scenarios = [
 const only = (process.env.SCENARIOS ?? '').split(/\s+/).filter(Boolean);
 
 async function playIn(engine) {
-    await engine.start();
-    console.log(`${engine.name} ${engine.version}:`);
     try {
+        // Whatever it started is ended below, also when it could not start.
+        await engine.start();
+        console.log(`${engine.name} ${engine.version}:`);
         for (const { play, when } of scenarios) {
-            if ((when === undefined || when(engine)) && (only.length === 0 || only.includes(play.name))) {
+            const chosen = only.length === 0 || only.includes(play.name);
+            if (chosen && (when === undefined || when(engine))) {
                 console.log(`  ${await play(engine)}`);
             }
         }

@@ -31,17 +31,30 @@ export class WebDriverSession {
     }
 
     // Runs `fn(arg)` in the page and answers its result, awaited when it
-    // is a promise; an exception in the page is one here too.
+    // is a promise; an exception in the page is one here too. The scripts
+    // the test runs may run twice: WebKitGTK's driver now and then fails to
+    // read back a result the page gave ("Could not parse script result"),
+    // and the script is then run again.
     async evaluate(fn, arg) {
         const script = `const done = arguments[arguments.length - 1];
             Promise.resolve().then(() => (${fn})(arguments[0]))
                 .then((value) => done({ value: value === undefined ? null : value }),
                       (error) => done({ error: String(error && error.stack || error) }));`;
-        const answer = await this.send('POST', '/execute/async', { script, args: [arg ?? null] });
-        if (answer.error !== undefined) {
-            throw new Error(`in the page: ${answer.error}`);
+        for (let tries = 1; ; tries += 1) {
+            let answer;
+            try {
+                answer = await this.send('POST', '/execute/async', { script, args: [arg ?? null] });
+            } catch (error) {
+                if (tries < 3 && error.message.includes('Could not parse script result')) {
+                    continue;
+                }
+                throw error;
+            }
+            if (answer.error !== undefined) {
+                throw new Error(`in the page: ${answer.error}`);
+            }
+            return answer.value;
         }
-        return answer.value;
     }
 
     keys(values) {

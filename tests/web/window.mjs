@@ -112,19 +112,26 @@ async function boxCount(page) {
 }
 
 // A screen reader's view of the page: Qt builds it once the reader asks
-// for it through the button Qt keeps for it.
+// for it through the button Qt keeps for it, which then goes (its view
+// has buttons of its own). Each step may run twice (see webdriver.mjs).
 export async function readAloud(page) {
     const caption = await until('the screen reader button', () => page.evaluate(() => {
         const host = document.getElementById('qt-shadow-container');
         const button = host && host.shadowRoot.querySelector('button');
-        if (!button) {
-            return null;
-        }
-        const text = button.textContent;
-        button.click();
-        return text;
+        return button ? button.textContent : null;
     }));
     assert.equal(caption, 'Bildschirmleser einschalten', 'the screen reader button speaks German');
+    const pressed = (click) => page.evaluate((click) => {
+        const host = document.getElementById('qt-shadow-container');
+        const asking = [...host.shadowRoot.querySelectorAll('button')]
+            .filter((button) => button.textContent === 'Bildschirmleser einschalten');
+        if (click) {
+            asking.forEach((button) => button.click());
+        }
+        return asking.length === 0;
+    }, click);
+    await pressed(true);
+    await until('the screen reader\'s view', () => pressed(false));
 }
 
 // A box: waits for it, reads its text as a screen reader does, lets
