@@ -11,6 +11,8 @@
 # The machine's own Debian mirror, as apt knows it.
 debian_mirror() {
     local mirror
+    # apt's own field name, not the shell's.
+    # shellcheck disable=SC2016
     mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Identifier: Packages' 2>/dev/null |
         grep -m 1 -E '/debian/?$' || true)
     echo "${mirror:-http://deb.debian.org/debian}"
@@ -71,11 +73,13 @@ run_in_root() {
         DEBIAN_FRONTEND=noninteractive "$@"
 }
 
-# enter_kept_root RELEASE: the root $root, made once in $base and kept, with
+# enter_kept_root RELEASE: the root $root, made once in $base (both set by
+# the script that sources this one) and kept, with
 # Debian's sources too; the packages ROOT_PACKAGES and a German locale
 # installed again whenever that list changes; mounted until the calling
 # script ends; the project's source copied in.
 enter_kept_root() {
+    : "${base:?}" "${root:?}"
     local release=$1
     export DEBIAN_FRONTEND=noninteractive
     need_debootstrap

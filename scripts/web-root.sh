@@ -14,7 +14,8 @@
 
 source scripts/debian-root.sh
 source scripts/cross-build.sh
-QT_PREFIX=/opt/qt6-wasm
+# For the scripts that source this one.
+export QT_PREFIX=/opt/qt6-wasm
 ROOT_PACKAGES=(build-essential cmake ninja-build dpkg-dev emscripten
     "qt6-base-dev=$QT_DEB_VERSION" "qt6-base-dev-tools=$QT_DEB_VERSION" qt6-svg-dev
     qt6-translations-l10n chromium firefox-esr webkit2gtk-driver xvfb nodejs npm brotli python3
@@ -52,7 +53,7 @@ web_client() {
 }
 
 # serve FOLDER: FOLDER served on 127.0.0.1, on a port nobody else uses,
-# until the calling shell ends; its address in $site.
+# until the calling shell ends; its address in $site, for the caller.
 serve() {
     python3 -u -m http.server --bind 127.0.0.1 --directory "$1" 0 >/work/server.log 2>&1 &
     server=$!
@@ -60,8 +61,8 @@ serve() {
     # The server names its port once it listens.
     local port=
     until [ -n "$port" ]; do
-        kill -0 $server 2>/dev/null || { cat /work/server.log; return 1; }
+        kill -0 "$server" 2>/dev/null || { cat /work/server.log; return 1; }
         port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\) .*/\1/p' /work/server.log)
     done
-    site=http://127.0.0.1:$port
+    export site=http://127.0.0.1:$port
 }

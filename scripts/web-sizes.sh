@@ -15,6 +15,8 @@ loaded=$(find build-web -type f ! -path 'build-web/Lizenzen/*' ! -path 'build-we
     ! -name '*.br' ! -name '*.gz' ! -name 'LIESMICH.txt' ! -name '*@[0-9]x.png')
 kib() { awk '{ sum += $1 } END { printf "%.0f KiB", sum / 1024 }'; }
 sizes() { xargs -d '\n' stat -c %s | kib; }
+# Each name of the list with the suffix of its compressed copy.
+# shellcheck disable=SC2001
 echo "built: build-web/ ($(wc -l <<<"$loaded") files a page load fetches):" \
     "$(sizes <<<"$loaded") raw," \
     "$(sed 's/$/.br/' <<<"$loaded" | sizes) with brotli," \
