@@ -84,63 +84,36 @@ assemble() {
 
 # Qt, once: from Debian's source with Debian's patches, and the two Wintab
 # headers Debian's source leaves out (their licence forbids changes) taken
-# from Wine's own free ones, so Qt keeps its support for tablets.
+# from Wine's own free ones, so Qt keeps its support for tablets. A build
+# that was stopped, or whose steps, toolchain or headers changed, goes on
+# where it was; only another version starts again from its source.
 build_qt() {
-    local stamp=$QT_PREFIX/built-$QT_DEB_VERSION
-    [ -e "$stamp" ] && return 0
+    local stamp=$QT_PREFIX/built-$QT_DEB_VERSION made
+    made=$({ declare -f qt_steps; cat /src/addition10/dist/windows/mingw-w64.cmake \
+            /src/addition10/dist/windows/wintab/*; } | sha256sum)
+    [ "$(cat "$stamp" 2>/dev/null)" = "$made" ] && return 0
     echo "== Qt $QT_DEB_VERSION for Windows (once; about an hour; log: build-windows/root/work/qt-build.log)"
-    rm -rf /work/qt "$QT_PREFIX"
-    mkdir -p /work/qt
-    qt_steps >/work/qt-build.log 2>&1 || { tail -n 40 /work/qt-build.log; return 1; }
-    touch "$stamp"
+    if [ ! -e "/work/qt/source-$QT_DEB_VERSION" ]; then
+        rm -rf /work/qt "$QT_PREFIX"
+        mkdir -p /work/qt
+        (cd /work/qt && qt_source) >/work/qt-build.log 2>&1 || { tail -n 40 /work/qt-build.log; return 1; }
+        touch "/work/qt/source-$QT_DEB_VERSION"
+    fi
+    qt_steps >>/work/qt-build.log 2>&1 || { tail -n 40 /work/qt-build.log; return 1; }
+    echo "$made" >"$stamp"
 }
 
 # In a subshell of its own, as it changes the folder.
 qt_steps() (
     cd /work/qt
-    qt_source || return 1
     local wintab=source/src/3rdparty/wintab
     mkdir -p "$wintab"
     cp /usr/include/wine/wine/windows/wintab.h "$wintab/wintab-wine.h"
     cp /usr/include/wine/wine/windows/pktdef.h "$wintab/"
-    # Wine's header leans on two macros of Wine's own headers, and Qt on
-    # the calling convention's name in Wacom's.
-    cat >"$wintab/wintab.h" <<'HEADER' || return 1
-#ifndef QT_WINTAB_FROM_WINE_H
-#define QT_WINTAB_FROM_WINE_H
-#include <windows.h>
-#ifndef WINELIB_NAME_AW
-#ifdef UNICODE
-#define WINELIB_NAME_AW(name) name##W
-#else
-#define WINELIB_NAME_AW(name) name##A
-#endif
-#define DECL_WINELIB_TYPE_AW(type) typedef WINELIB_NAME_AW(type) type;
-#endif
-#ifndef API
-#define API WINAPI
-#endif
-#include "wintab-wine.h"
-#endif
-HEADER
-    local wine
-    wine=$(dpkg-query -W -f '${Version}' libwine-dev)
+    cp /src/addition10/dist/windows/wintab/wintab.h "$wintab/"
     # Qt's bill of materials names every third-party part it builds in.
-    cat >"$wintab/qt_attribution.json" <<JSON || return 1
-{
-    "Id": "wintab",
-    "Name": "Wintab API headers (Wine)",
-    "QDocModule": "qtgui",
-    "QtUsage": "Used in the Qt platform plugin for Windows for tablet input.",
-    "Files": "wintab-wine.h pktdef.h",
-    "Description": "The Wintab interface's declarations, as written by the Wine project.",
-    "Homepage": "https://www.winehq.org/",
-    "Version": "$wine",
-    "License": "GNU Lesser General Public License v2.1 or later",
-    "LicenseId": "LGPL-2.1-or-later",
-    "Copyright": "Copyright (C) 1991-1998 by LCS/Telegraphics; Copyright (C) 2002 Patrik Stridvall"
-}
-JSON
+    sed "s/@WINE_VERSION@/$(dpkg-query -W -f '${Version}' libwine-dev)/" \
+        /src/addition10/dist/windows/wintab/qt_attribution.json.in >"$wintab/qt_attribution.json"
     # Only what the program needs: widgets on Windows' own platform
     # plugin, drawn without OpenGL; no network, database, printing or
     # D-Bus. The C++ runtime is linked in, so the program stands alone.
