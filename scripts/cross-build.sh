@@ -4,12 +4,19 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# What the builds for Windows and for the browser share, sourced in their
-# trixie roots.
+# What the builds for Windows and for the browser share, sourced by their
+# scripts. In the trixie root, the program is built with CMake's presets
+# (CMakePresets.json) into /src/addition10/build-cross/<preset>, which
+# stays from one entry into the root to the next. The script that sources
+# this one sets PLATFORM (windows or web), QT_PREFIX, and defines
+# qt_prepare (what Qt's source needs before its configure) with QT_INPUTS
+# (the files qt_prepare reads).
 
 # Qt's source: Debian trixie's qt6-base, whose host tools (moc, rcc, ...)
 # the roots install at the same version.
 QT_DEB_VERSION=6.8.2+dfsg-9+deb13u2
+SRC=/src/addition10
+CROSS_BUILDS=$SRC/build-cross
 
 # qt_source: Debian's source of that version, with Debian's patches
 # applied, in ./source.
@@ -18,14 +25,67 @@ qt_source() {
         dpkg-source -x qt6-base_*.dsc source
 }
 
-# host_painters SOURCE WORK: the painters built for this machine in
-# WORK/host, so the cross build draws the same pictures; it takes them from
-# WORK/host/AdditionHostTools.cmake.
-host_painters() {
-    local src=$1 work=$2
+# quietly LOG COMMAND...: COMMAND with its output in LOG, shown in part
+# only when it fails.
+quietly() {
+    local log=$1
+    shift
+    "$@" >"$log" 2>&1 || { tail -n 40 "$log"; return 1; }
+}
+
+# build_qt: Qt, once, from Debian's source with Debian's patches, with the
+# features of dist/qt-features.cmake and dist/$PLATFORM/qt-features.cmake,
+# into QT_PREFIX, beside it Qt's licences and its Debian version for the
+# program's build. A build that was stopped, or whose features, steps or
+# inputs changed, is configured anew and goes on where it was; only another
+# version starts again from its source.
+build_qt() {
+    local stamp=$QT_PREFIX/built-$QT_DEB_VERSION made log=/work/qt-build.log
+    made=$({ declare -f build_qt qt_steps qt_prepare; cat "$SRC/dist/qt-features.cmake" \
+        "$SRC/dist/$PLATFORM/qt-features.cmake" "${QT_INPUTS[@]}"; } | sha256sum)
+    [ "$(cat "$stamp" 2>/dev/null)" = "$made" ] && return 0
+    echo "== Qt $QT_DEB_VERSION for $PLATFORM (once; log: /work/qt-build.log in the root)"
+    if [ ! -e "/work/qt/source-$QT_DEB_VERSION" ]; then
+        rm -rf /work/qt "$QT_PREFIX"
+        mkdir -p /work/qt
+        (cd /work/qt && quietly "$log" qt_source) || return 1
+        touch "/work/qt/source-$QT_DEB_VERSION"
+    fi
+    (cd /work/qt && qt_prepare) >"$log" 2>&1 || { tail -n 40 "$log"; return 1; }
+    # A feature taken out of a file must not stay in the cache.
+    rm -f /work/qt/build/CMakeCache.txt
+    qt_steps >>"$log" 2>&1 || { tail -n 40 "$log"; return 1; }
+    rm -rf "$QT_PREFIX/LICENSES"
+    cp -r /work/qt/source/LICENSES "$QT_PREFIX/LICENSES"
+    echo "$QT_DEB_VERSION" >"$QT_PREFIX/debian-version"
+    echo "$made" >"$stamp"
+}
+
+qt_steps() {
+    cmake -S /work/qt/source -B /work/qt/build -G Ninja -C "$SRC/dist/qt-features.cmake" \
+        -C "$SRC/dist/$PLATFORM/qt-features.cmake" -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake &&
+        cmake --build /work/qt/build --parallel "$(nproc)" &&
+        cmake --install /work/qt/build
+}
+
+# build_program: Qt, the painters for this machine (so the cross build
+# draws the same pictures), then the program through the platform's
+# workflow preset, which also puts its folder together.
+build_program() {
+    build_qt
     echo "== the painters, for this machine"
-    cmake -S "$src" -B "$work/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        >"$work/host.log" 2>&1 || { tail -n 30 "$work/host.log"; return 1; }
-    cmake --build "$work/host" --target picture_painter icon_painter >>"$work/host.log" 2>&1 ||
-        { tail -n 30 "$work/host.log"; return 1; }
+    # CMake finds the presets in the folder it is started in.
+    (cd "$SRC" && quietly /work/painters.log cmake --workflow --preset painters) || return 1
+    echo "== the program, for $PLATFORM, and what is shipped"
+    rm -rf "${CROSS_BUILDS:?}/$PLATFORM"
+    (cd "$SRC" && quietly "/work/$PLATFORM.log" cmake --workflow --preset "$PLATFORM")
+}
+
+# build_in_root SCRIPT: SCRIPT --in-root, which builds, run in the root
+# entered anew; what it put into /out is the caller's to take.
+build_in_root() {
+    enter_root
+    rm -rf "${root:?}/out"
+    in_chroot bash "$SRC/scripts/$1" --in-root
 }

@@ -57,10 +57,11 @@ umount_root() {
 }
 
 # copy_source ROOT: the project's source, without builds or history, to
-# /src/addition10 there.
+# /src/addition10 there, whose cross builds (build-cross) stay for the test
+# and the benchmark that come after the build.
 copy_source() {
-    rm -rf "$1/src/addition10"
     mkdir -p "$1/src/addition10"
+    find "$1/src/addition10" -mindepth 1 -maxdepth 1 ! -name build-cross -exec rm -rf {} +
     tar -c --exclude='./build*' --exclude='./obj-*' --exclude='./.git' . |
         tar -x -C "$1/src/addition10"
 }

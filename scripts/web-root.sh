@@ -15,6 +15,7 @@
 source scripts/debian-root.sh
 source scripts/cross-build.sh
 # For the scripts that source this one.
+PLATFORM=web
 export QT_PREFIX=/opt/qt6-wasm
 ROOT_PACKAGES=(build-essential cmake ninja-build dpkg-dev emscripten
     "qt6-base-dev=$QT_DEB_VERSION" "qt6-base-dev-tools=$QT_DEB_VERSION" qt6-svg-dev

@@ -21,12 +21,10 @@ in_root() {
     local runs=$1
     export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 WINEDEBUG=-all WINEARCH=win64
     export WINEPREFIX=/work/wine-bench WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
-    local version
-    version=$(sed -n 's/^project(Addition10 VERSION \([0-9.]*\).*/\1/p' /src/addition10/CMakeLists.txt)
     rm -rf "$WINEPREFIX" /work/bench
     mkdir -p /work/bench
-    unzip -q "/out/addition10-$version-windows.zip" -d /work/bench
-    cp /work/win/windows_bare_window.exe /work/bench/Addition10/
+    unzip -q "$(built windows.zip)" -d /work/bench
+    cp "$CROSS_BUILDS/windows/windows_bare_window.exe" /work/bench/Addition10/
     start_x_server /work/xvfb-bench.log -screen 0 1280x1024x24 || { echo "no X server" >&2; return 1; }
     # The X server ends with the benchmark, whichever way it ends.
     trap 'kill $x_server 2>/dev/null || true' EXIT
@@ -49,8 +47,8 @@ in_root() {
     echo "start to mapped window under Wine, median of $runs:"
     echo "  program $p ms, bare Qt window $b ms, ratio $(LC_ALL=C awk -v p="$p" -v b="$b" \
         'BEGIN { printf "%.2f", p / b }') (target <= 1.5)"
-    echo "sizes: installer $(du -k "/out/addition10-$version-setup.exe" | cut -f1) KiB," \
-        "portable zip $(du -k "/out/addition10-$version-windows.zip" | cut -f1) KiB," \
+    echo "sizes: installer $(du -k "$(built setup.exe)" | cut -f1) KiB," \
+        "portable zip $(du -k "$(built windows.zip)" | cut -f1) KiB," \
         "addition10.exe $(du -k addition10.exe | cut -f1) KiB"
     wineserver -k || true
 }

@@ -16,6 +16,7 @@
 source scripts/debian-root.sh
 source scripts/cross-build.sh
 # For the scripts that source this one.
+PLATFORM=windows
 export QT_PREFIX=/opt/qt6-windows
 ROOT_PACKAGES=(build-essential cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix
     "qt6-base-dev=$QT_DEB_VERSION" "qt6-base-dev-tools=$QT_DEB_VERSION" qt6-svg-dev
@@ -48,4 +49,11 @@ start_x_server() {
     DISPLAY=:$(cat "$number")
     export DISPLAY
     rm -f "$number"
+}
+
+# In the root: built KIND: the path of windows-build.sh's result of that
+# kind (setup.exe, windows.zip), whatever the version.
+built() {
+    local found=(/out/addition10-*-"$1")
+    echo "${found[0]}"
 }

@@ -178,13 +178,12 @@ in_root() {
     mkdir -p "$out"
     export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 WINEDEBUG=-all WINEARCH=win64
     export WINEPREFIX=/work/wine-test WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
-    local version setup zip
-    version=$(sed -n 's/^project(Addition10 VERSION \([0-9.]*\).*/\1/p' /src/addition10/CMakeLists.txt)
-    setup=/out/addition10-$version-setup.exe
-    zip=/out/addition10-$version-windows.zip
+    local setup zip
+    setup=$(built setup.exe)
+    zip=$(built windows.zip)
     { [ -f "$setup" ] && [ -f "$zip" ]; } || fail "run scripts/windows-build.sh first"
     echo "== the Linux window, for comparison"
-    cmake --build /work/host --target addition10 bilder >/work/host-test.log 2>&1 ||
+    cmake --build "$CROSS_BUILDS/painters" --target addition10 bilder >/work/host-test.log 2>&1 ||
         { tail -n 20 /work/host-test.log; fail "the Linux build"; }
     # A run, passed or failed, leaves no X server, window manager or Wine
     # of its own behind, and ends nothing it did not start.
@@ -192,7 +191,7 @@ in_root() {
     rm -rf "$WINEPREFIX"
     # A key is never repeated: on a loaded machine a release can come late.
     start_x_server /work/xvfb.log -screen 0 1280x1024x24 -ardelay 60000 || fail "no X server"
-    (cd /work/host && exec ./addition10) &
+    (cd "$CROSS_BUILDS/painters" && exec ./addition10) &
     local linux=$!
     wait_window "$NAME"
     import -window "$window" "$out/linux-start.png"
@@ -204,7 +203,7 @@ in_root() {
     wineserver -w
     # The caret stays still, so that what the window shows can be compared.
     wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /t REG_SZ /d -1 /f >/dev/null
-    wine /work/win/windows_system_check.exe | tee "$out/system-check.txt"
+    wine "$CROSS_BUILDS/windows/windows_system_check.exe" | tee "$out/system-check.txt"
     grep -q '^system check passed' "$out/system-check.txt" || fail "system check"
 
     echo "== silent install"
