@@ -4,6 +4,8 @@
 
 #include "CommandLine.h"
 
+#include "System.h"
+
 #include <string>
 #include <string_view>
 
@@ -53,9 +55,10 @@ std::optional<PadChoice> padChoice(std::string_view value) {
 }
 
 int refuse(std::FILE* err, const char* what, std::string_view argument) {
-    std::fprintf(err, "%s: %s „%.*s“\n„%s --help“ zeigt, was das Programm annimmt.\n", kName, what,
-                 static_cast<int>(argument.size()), argument.data(), kName);
-    std::fflush(err);
+    std::string text = std::string(kName) + ": " + what + " „";
+    text.append(argument);
+    text += "“\n„" + std::string(kName) + " --help“ zeigt, was das Programm annimmt.\n";
+    System::writeText(err, text);
     return CommandLine::kUsageError;
 }
 } // namespace
@@ -74,12 +77,10 @@ std::optional<int> CommandLine::handle(int argc, const char* const* argv, std::F
             continue;
         }
         if (argument == "-h" || argument == "--help") {
-            std::fputs(kHelp, out);
-            return std::fflush(out) == 0 ? 0 : 1;
+            return System::writeText(out, kHelp) ? 0 : 1;
         }
         if (argument == "-V" || argument == "--version") {
-            std::fputs(kVersion, out);
-            return std::fflush(out) == 0 ? 0 : 1;
+            return System::writeText(out, kVersion) ? 0 : 1;
         }
         if (argument == kPadOption) {
             options.pad = PadChoice::Always;

@@ -6,7 +6,9 @@
 
 #include <QString>
 
+#include <cstdio>
 #include <optional>
+#include <string_view>
 
 class QFile;
 class QWidget;
@@ -48,6 +50,13 @@ Opening openRegularFile(const QString& path, QFile& file);
 // The absolute name of the current folder, also of one deleted while the
 // program runs in it; empty when the system knows none.
 QString currentFolder();
+
+// Writes `text` (UTF-8) to `stream`, all of it, and flushes; false when
+// that failed (a full disk, a closed pipe). A console shows the text in its
+// own characters whatever its code page (Windows' consoles show UTF-8 bytes
+// in the code page of their country otherwise); a file or a pipe gets the
+// bytes as they are.
+bool writeText(std::FILE* stream, std::string_view text);
 
 // Tells the user why the program cannot start or go on, just before it
 // ends: on standard error, and where no one sees that (a program started

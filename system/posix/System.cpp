@@ -54,10 +54,13 @@ QString System::currentFolder() {
     return link;
 }
 
+bool System::writeText(std::FILE* stream, std::string_view text) {
+    const bool whole = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    return std::fflush(stream) == 0 && whole;
+}
+
 void System::reportFatal(const QString& message) {
-    std::fputs(message.toLocal8Bit().constData(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
+    writeText(stderr, (message + u'\n').toUtf8().toStdString());
 }
 
 void System::showWindow(QWidget& window) {

@@ -56,11 +56,14 @@ QString System::currentFolder() {
     return QDir::currentPath();
 }
 
+bool System::writeText(std::FILE* stream, std::string_view text) {
+    const bool whole = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    return std::fflush(stream) == 0 && whole;
+}
+
 void System::reportFatal(const QString& message) {
     const QByteArray text = message.toUtf8();
-    std::fputs(text.constData(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
+    writeText(stderr, (text + '\n').toStdString());
     // The child sees the page, not the console: the page shows the text in
     // place of the program, as text, never as markup.
     // clang-format off

@@ -116,10 +116,25 @@ QString System::currentFolder() {
     return QDir::currentPath();
 }
 
+bool System::writeText(std::FILE* stream, std::string_view text) {
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));
+    DWORD mode = 0;
+    if (handle == INVALID_HANDLE_VALUE || !::GetConsoleMode(handle, &mode)) {
+        const bool whole = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+        return std::fflush(stream) == 0 && whole;
+    }
+    // What the C library still holds for the console goes first.
+    std::fflush(stream);
+    const std::wstring characters =
+        wide(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    DWORD written = 0;
+    return ::WriteConsoleW(handle, characters.data(), static_cast<DWORD>(characters.size()),
+                           &written, nullptr) != 0 &&
+           written == characters.size();
+}
+
 void System::reportFatal(const QString& message) {
-    std::fputs(message.toLocal8Bit().constData(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
+    writeText(stderr, (message + u'\n').toUtf8().toStdString());
     // Started from the menu, no one sees a console: the message comes as a box.
     ::MessageBoxW(nullptr, wide(message).c_str(), L"Addition 10-er \u00dcbergang",
                   MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);

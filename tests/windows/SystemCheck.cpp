@@ -12,7 +12,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <windows.h>
+
 #include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <string>
 
 namespace {
 int failures = 0;
@@ -35,6 +40,51 @@ QString said(const System::Opening& opening) {
         return QStringLiteral("Fehler: ") + opening.reason;
     }
     return {};
+}
+// What the help and the messages hold beyond ASCII, and beyond code page 850.
+const std::string kText = "Übergang „bilder“ äöüß";
+
+// A console of code page 850, as a German cmd has, shows the characters the
+// program wrote, not its UTF-8 bytes read as that code page.
+void checkConsole() {
+    ::FreeConsole();
+    if (!::AllocConsole()) {
+        expect(false, "a console of its own to write to");
+        return;
+    }
+    ::SetConsoleOutputCP(850);
+    const HANDLE console =
+        ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, 0, nullptr);
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    ::GetConsoleScreenBufferInfo(console, &info);
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(console), _O_WRONLY | _O_BINARY);
+    std::FILE* stream = ::_fdopen(fd, "wb");
+    const bool written = stream != nullptr && System::writeText(stream, kText + "\n");
+    wchar_t shown[64] = {};
+    DWORD read = 0;
+    ::ReadConsoleOutputCharacterW(console, shown,
+                                  static_cast<DWORD>(QString::fromStdString(kText).size()),
+                                  info.dwCursorPosition, &read);
+    const QString seen = QString::fromWCharArray(shown, static_cast<qsizetype>(read));
+    expect(written && seen == QString::fromStdString(kText),
+           "a console of code page 850 shows " + QString::fromStdString(kText), seen);
+    if (stream != nullptr) {
+        std::fclose(stream);
+    }
+    ::FreeConsole();
+}
+
+// A file (or a pipe) gets the UTF-8 bytes as they are.
+void checkFile() {
+    std::FILE* stream = std::fopen("text.txt", "wb");
+    const bool written = stream != nullptr && System::writeText(stream, kText);
+    if (stream != nullptr) {
+        std::fclose(stream);
+    }
+    QFile file(QStringLiteral("text.txt"));
+    file.open(QIODevice::ReadOnly);
+    expect(written && file.readAll().toStdString() == kText, "a file gets the text in UTF-8");
 }
 } // namespace
 
@@ -76,6 +126,8 @@ int main() {
     }
     expect(QDir(System::currentFolder()) == QDir(folder.path()), "knows the current folder",
            System::currentFolder());
+    checkFile();
+    checkConsole();
     std::printf("%s\n", failures == 0 ? "system check passed" : "system check FAILED");
     return failures == 0 ? 0 : 1;
 }
