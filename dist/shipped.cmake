@@ -13,12 +13,19 @@ if(NOT EXISTS ${ADDITION_QT_PREFIX}/debian-version OR NOT IS_DIRECTORY ${ADDITIO
 endif()
 file(STRINGS ${ADDITION_QT_PREFIX}/debian-version ADDITION_QT_DEB_VERSION LIMIT_COUNT 1)
 
-# The source as the build saw it, without what builds and checkouts leave.
+# The same source gives the same bytes: every time that goes into what is
+# shipped is the source's own date, SOURCE_DATE_EPOCH (which Qt's resource
+# compiler and the linker read too); without it, now.
+string(TIMESTAMP ADDITION_SOURCE_DATE "%s" UTC)
+
+# The source as the build saw it, without what builds and checkouts leave,
+# and with nothing of the checkout's own: times, owners, a umask.
 get_filename_component(source_parent ${PROJECT_SOURCE_DIR} DIRECTORY)
 get_filename_component(source_name ${PROJECT_SOURCE_DIR} NAME)
 set(ADDITION_SOURCE_ARCHIVE ${CMAKE_BINARY_DIR}/addition10-${PROJECT_VERSION}.tar.xz)
 add_custom_target(source_archive
-    COMMAND tar -C ${source_parent} --sort=name --owner=0 --group=0
+    COMMAND tar -C ${source_parent} --sort=name --owner=0 --group=0 --numeric-owner
+            --mtime=@${ADDITION_SOURCE_DATE} --mode=u+rwX,go+rX,go-w
             --exclude=${source_name}/build* --exclude=${source_name}/obj-*
             --exclude=${source_name}/.git -cJf ${ADDITION_SOURCE_ARCHIVE} ${source_name}
     BYPRODUCTS ${ADDITION_SOURCE_ARCHIVE}

@@ -54,7 +54,9 @@ build_qt() {
     (cd /work/qt && qt_prepare) >"$log" 2>&1 || { tail -n 40 "$log"; return 1; }
     # A feature taken out of a file must not stay in the cache.
     rm -f /work/qt/build/CMakeCache.txt
-    qt_steps >>"$log" 2>&1 || { tail -n 40 "$log"; return 1; }
+    # Qt's own resources carry its source's date, whichever day it is built.
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l /work/qt/source/debian/changelog -S Timestamp) \
+        qt_steps >>"$log" 2>&1 || { tail -n 40 "$log"; return 1; }
     rm -rf "$QT_PREFIX/LICENSES"
     cp -r /work/qt/source/LICENSES "$QT_PREFIX/LICENSES"
     echo "$QT_DEB_VERSION" >"$QT_PREFIX/debian-version"
@@ -82,10 +84,20 @@ build_program() {
     (cd "$SRC" && quietly "/work/$PLATFORM.log" cmake --workflow --preset "$PLATFORM")
 }
 
+# source_date: the source's own date, for SOURCE_DATE_EPOCH: its last
+# commit's, or, outside a checkout, its changelog's.
+source_date() {
+    git log -1 --format=%ct 2>/dev/null ||
+        date -d "$(sed -n 's/^ -- .*>  //p' debian/changelog | head -n 1)" +%s
+}
+
 # build_in_root SCRIPT: SCRIPT --in-root, which builds, run in the root
-# entered anew; what it put into /out is the caller's to take.
+# entered anew, with the source's date; what it put into /out is the
+# caller's to take.
 build_in_root() {
+    local date
+    date=$(source_date)
     enter_root
     rm -rf "${root:?}/out"
-    in_chroot bash "$SRC/scripts/$1" --in-root
+    in_chroot env SOURCE_DATE_EPOCH="$date" bash "$SRC/scripts/$1" --in-root
 }

@@ -45,5 +45,5 @@ fi
 build_in_root windows-build.sh
 cp "$root"/out/* "$base/"
 for result in "$root"/out/*; do
-    echo "built: build-windows/$(basename "$result") ($(du -k "$result" | cut -f1) KiB)"
+    echo "built: ${base#"$PWD"/}/$(basename "$result") ($(du -k "$result" | cut -f1) KiB)"
 done

@@ -24,7 +24,8 @@ ROOT_PACKAGES=(build-essential cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-p
     imagemagick icoutils zip unzip fonts-dejavu-core fonts-sil-andika xz-utils locales
     ca-certificates procps)
 
-base=$(pwd)/build-windows
+# Another folder for the root and the results: WINDOWS_BUILD_DIR.
+base=${WINDOWS_BUILD_DIR:-$(pwd)/build-windows}
 root=$base/root
 
 in_chroot() { run_in_root "$root" "$@"; }

@@ -2,21 +2,46 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The uninstaller's list of what the installer puts into its folder, for
-# installer.nsi: every file and folder below FOLDER, deepest first, as
-# NSIS commands, written to LIST. Usage:
-#   cmake -DFOLDER=... -DLIST=... -P uninstall-list.cmake
+# What the installer puts into its folder and what its uninstaller takes
+# away, for installer.nsi, as NSIS commands: INSTALL_LIST, every file below
+# FOLDER in the order of its name (so the same folder gives the same
+# installer, whatever order the disk lists it in), and UNINSTALL_LIST,
+# every file and folder, deepest first. Usage:
+#   cmake -DFOLDER=... -DINSTALL_LIST=... -DUNINSTALL_LIST=... -P install-lists.cmake
 file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${FOLDER} ${FOLDER}/*)
-# A folder sorts before what it holds: reversed, it comes after.
 list(SORT entries)
-list(REVERSE entries)
-set(commands "")
+set(install "")
+# No folder name is "<none>": the first file always says where it goes.
+set(into "<none>")
 foreach(entry IN LISTS entries)
     string(REPLACE "/" "\\" windows_path "${entry}")
     if(IS_DIRECTORY ${FOLDER}/${entry})
-        string(APPEND commands "RMDir \"$INSTDIR\\${windows_path}\"\n")
+        string(APPEND install "CreateDirectory \"$INSTDIR\\${windows_path}\"\n")
+        continue()
+    endif()
+    get_filename_component(folder_of_entry "${entry}" DIRECTORY)
+    if(NOT folder_of_entry STREQUAL into)
+        string(REPLACE "/" "\\" windows_folder "${folder_of_entry}")
+        if(windows_folder STREQUAL "")
+            string(APPEND install "SetOutPath \"$INSTDIR\"\n")
+        else()
+            string(APPEND install "SetOutPath \"$INSTDIR\\${windows_folder}\"\n")
+        endif()
+        set(into "${folder_of_entry}")
+    endif()
+    string(APPEND install "File \"${FOLDER}/${entry}\"\n")
+endforeach()
+file(WRITE ${INSTALL_LIST} "${install}")
+
+# A folder sorts before what it holds: reversed, it comes after.
+list(REVERSE entries)
+set(uninstall "")
+foreach(entry IN LISTS entries)
+    string(REPLACE "/" "\\" windows_path "${entry}")
+    if(IS_DIRECTORY ${FOLDER}/${entry})
+        string(APPEND uninstall "RMDir \"$INSTDIR\\${windows_path}\"\n")
     else()
-        string(APPEND commands "Delete \"$INSTDIR\\${windows_path}\"\n")
+        string(APPEND uninstall "Delete \"$INSTDIR\\${windows_path}\"\n")
     endif()
 endforeach()
-file(WRITE ${LIST} "${commands}")
+file(WRITE ${UNINSTALL_LIST} "${uninstall}")

@@ -6,7 +6,8 @@
 ; an optional desktop shortcut and an uninstaller; /S installs and
 ; uninstalls without a question, for a school's software distribution.
 ; makensis is given VERSION, FOLDER (the portable folder, which is what is
-; installed), UNINSTALL_LIST (its files, for the uninstaller), ICON and OUTFILE.
+; installed), INSTALL_LIST and UNINSTALL_LIST (its files, for the installer
+; and the uninstaller), ICON and OUTFILE.
 
 Unicode true
 Target amd64-unicode
@@ -74,7 +75,7 @@ FunctionEnd
 Section "${NAME}" SectionProgram
     SectionIn RO
     SetOutPath "$INSTDIR"
-    File /r "${FOLDER}/*.*"
+    !include "${INSTALL_LIST}"
     WriteUninstaller "$INSTDIR\Deinstallieren.exe"
     SetOutPath "$INSTDIR"
     CreateShortCut "$SMPROGRAMS\${LINK}" "$INSTDIR\addition10.exe" "" "$INSTDIR\addition10.exe" 0
