@@ -254,7 +254,9 @@ async function playIn(engine) {
         if (current !== null) {
             await current.screenshot(`${shots}/${engine.key}-failed.png`).catch(() => {});
         }
-        throw new Error(`${engine.name}: ${error.message}`);
+        // What the browser's own driver said last, where it says anything.
+        const said = engine.output ? `\n${engine.name} said: ${engine.output.slice(-2000)}` : '';
+        throw new Error(`${engine.name}: ${error.message}${said}`);
     } finally {
         await engine.stop();
     }
