@@ -239,6 +239,32 @@ const scenarios = [
 // SCENARIOS names some of them, to look at one alone.
 const only = (process.env.SCENARIOS ?? '').split(/\s+/).filter(Boolean);
 
+// WebKit's web process can die as it starts, before it reads the page:
+// GLib there reads errno after getauxval() without clearing it first, and
+// ends the process when an earlier call was interrupted (more often on a
+// busy machine). That one death, and only that, plays the scenario again,
+// once, and says so; any other failure is the page's.
+const startDeath = 'GLib-ERROR **: getauxval () failed';
+
+async function playOnce(engine, play) {
+    engine.output = '';
+    try {
+        return await play(engine);
+    } catch (error) {
+        const said = (engine.output ?? '').replace(/ [0-9]{2}:[0-9]{2}:[0-9.]+:/g, '');
+        if (!said.includes(startDeath)) {
+            throw error;
+        }
+        console.log(`  (${engine.name}'s web process died as it started, in GLib: played again)`);
+        if (current !== null) {
+            await current.close().catch(() => {});
+            current = null;
+        }
+        engine.output = '';
+        return await play(engine);
+    }
+}
+
 async function playIn(engine) {
     try {
         // Whatever it started is ended below, also when it could not start.
@@ -247,7 +273,7 @@ async function playIn(engine) {
         for (const { play, when } of scenarios) {
             const chosen = only.length === 0 || only.includes(play.name);
             if (chosen && (when === undefined || when(engine))) {
-                console.log(`  ${await play(engine)}`);
+                console.log(`  ${await playOnce(engine, play)}`);
             }
         }
     } catch (error) {
