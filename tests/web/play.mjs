@@ -239,23 +239,28 @@ const scenarios = [
 // SCENARIOS names some of them, to look at one alone.
 const only = (process.env.SCENARIOS ?? '').split(/\s+/).filter(Boolean);
 
-// WebKit's web process can die as it starts, before it reads the page:
-// GLib there reads errno after getauxval() without clearing it first, and
-// ends the process when an earlier call was interrupted (more often on a
-// busy machine). That one death, and only that, plays the scenario again,
-// once, and says so; any other failure is the page's.
-const startDeath = 'GLib-ERROR **: getauxval () failed';
+// WebKit's web process sometimes dies of its own faults on a busy machine,
+// whatever the page does: GLib reads errno after getauxval() without
+// clearing it and ends the process as it starts ("GLib-ERROR **:
+// getauxval () failed: Interrupted system call"); Skia's shader compiler
+// once rejected its own colour conversion ("integer is too large: 255").
+// A web process that died plays the scenario once more, and the output
+// says so with what the engine printed; a page that makes it die again is
+// a failure, as is every other one.
+const processDeath = 'WebProcess CRASHED';
 
 async function playOnce(engine, play) {
     engine.output = '';
     try {
         return await play(engine);
     } catch (error) {
-        const said = (engine.output ?? '').replace(/ [0-9]{2}:[0-9]{2}:[0-9.]+:/g, '');
-        if (!said.includes(startDeath)) {
+        const said = engine.output ?? '';
+        if (!said.includes(processDeath)) {
             throw error;
         }
-        console.log(`  (${engine.name}'s web process died as it started, in GLib: played again)`);
+        const cause = said.split('\n').find((line) => /ERROR|fatal error/.test(line)) ?? '';
+        console.log(`  (${engine.name}'s web process died: ${cause.trim().slice(0, 160)}; ` +
+            'played again)');
         if (current !== null) {
             await current.close().catch(() => {});
             current = null;
