@@ -239,37 +239,6 @@ const scenarios = [
 // SCENARIOS names some of them, to look at one alone.
 const only = (process.env.SCENARIOS ?? '').split(/\s+/).filter(Boolean);
 
-// WebKit's web process sometimes dies of its own faults on a busy machine,
-// whatever the page does: GLib reads errno after getauxval() without
-// clearing it and ends the process as it starts ("GLib-ERROR **:
-// getauxval () failed: Interrupted system call"); Skia's shader compiler
-// once rejected its own colour conversion ("integer is too large: 255").
-// A web process that died plays the scenario once more, and the output
-// says so with what the engine printed; a page that makes it die again is
-// a failure, as is every other one.
-const processDeath = 'WebProcess CRASHED';
-
-async function playOnce(engine, play) {
-    engine.output = '';
-    try {
-        return await play(engine);
-    } catch (error) {
-        const said = engine.output ?? '';
-        if (!said.includes(processDeath)) {
-            throw error;
-        }
-        const cause = said.split('\n').find((line) => /ERROR|fatal error/.test(line)) ?? '';
-        console.log(`  (${engine.name}'s web process died: ${cause.trim().slice(0, 160)}; ` +
-            'played again)');
-        if (current !== null) {
-            await current.close().catch(() => {});
-            current = null;
-        }
-        engine.output = '';
-        return await play(engine);
-    }
-}
-
 async function playIn(engine) {
     try {
         // Whatever it started is ended below, also when it could not start.
@@ -278,7 +247,7 @@ async function playIn(engine) {
         for (const { play, when } of scenarios) {
             const chosen = only.length === 0 || only.includes(play.name);
             if (chosen && (when === undefined || when(engine))) {
-                console.log(`  ${await playOnce(engine, play)}`);
+                console.log(`  ${await play(engine)}`);
             }
         }
     } catch (error) {
