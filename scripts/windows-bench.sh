@@ -48,6 +48,7 @@ in_root() {
     echo "  program $p ms, bare Qt window $b ms, ratio $(LC_ALL=C awk -v p="$p" -v b="$b" \
         'BEGIN { printf "%.2f", p / b }') (target <= 1.5)"
     echo "sizes: installer $(du -k "$(built setup.exe)" | cut -f1) KiB," \
+        "Windows Installer package $(du -k "$(built .msi)" | cut -f1) KiB," \
         "portable zip $(du -k "$(built windows.zip)" | cut -f1) KiB," \
         "addition10.exe $(du -k addition10.exe | cut -f1) KiB"
     wineserver -k || true

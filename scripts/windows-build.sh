@@ -14,6 +14,7 @@
 # "windows", which also puts together, in build-windows/:
 #   addition10-VERSION-windows.zip    the portable folder
 #   addition10-VERSION-setup.exe      the installer (NSIS)
+#   addition10-VERSION.msi            the Windows Installer package (wixl)
 # Run as root. Usage: windows-build.sh
 set -euo pipefail
 
@@ -38,7 +39,8 @@ qt_prepare() {
 if [ "${1:-}" = --in-root ]; then
     build_program
     mkdir -p /out
-    cp "$CROSS_BUILDS"/windows/addition10-*-windows.zip "$CROSS_BUILDS"/windows/addition10-*-setup.exe /out/
+    cp "$CROSS_BUILDS"/windows/addition10-*-windows.zip "$CROSS_BUILDS"/windows/addition10-*-setup.exe \
+        "$CROSS_BUILDS"/windows/addition10-*.msi /out/
     exit
 fi
 

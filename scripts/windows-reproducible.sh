@@ -7,7 +7,7 @@
 # The same source gives the same bytes: the Windows build of
 # windows-build.sh made twice, side by side, each in a fresh root of its own
 # (build-reproducible/first and build-reproducible/second), Qt included.
-# The installer, the portable zip and every file in the zip must be
+# Both installers, the portable zip and every file in the zip must be
 # byte-identical; what differs is named, and shown by diffoscope when this
 # machine has it (package diffoscope-minimal). Run as root, in a checkout.
 # Usage: windows-reproducible.sh

@@ -20,9 +20,9 @@ PLATFORM=windows
 export QT_PREFIX=/opt/qt6-windows
 ROOT_PACKAGES=(build-essential cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix
     "qt6-base-dev=$QT_DEB_VERSION" "qt6-base-dev-tools=$QT_DEB_VERSION" qt6-svg-dev
-    qt6-translations-l10n libwine-dev nsis wine wine64 xvfb xauth xdotool xclip openbox
-    imagemagick icoutils zip unzip fonts-dejavu-core fonts-sil-andika xz-utils locales
-    ca-certificates procps)
+    qt6-translations-l10n libwine-dev nsis wixl python3-gi gir1.2-libmsi-1.0 wine wine64 xvfb
+    xauth xdotool xclip openbox imagemagick icoutils zip unzip fonts-dejavu-core
+    fonts-sil-andika xz-utils locales ca-certificates procps)
 
 # Another folder for the root and the results: WINDOWS_BUILD_DIR.
 base=${WINDOWS_BUILD_DIR:-$(pwd)/build-windows}
@@ -53,8 +53,8 @@ start_x_server() {
 }
 
 # In the root: built KIND: the path of windows-build.sh's result of that
-# kind (setup.exe, windows.zip), whatever the version.
+# kind (setup.exe, windows.zip, .msi), whatever the version.
 built() {
-    local found=(/out/addition10-*-"$1")
+    local found=(/out/addition10-*"$1")
     echo "${found[0]}"
 }

@@ -17,7 +17,12 @@
 # - the portable folder on another drive letter, started there; without
 #   its start picture: the box names the path as Windows writes it and
 #   Windows' reason, and play goes on;
-# - silent uninstall leaves no file, link or registry key of ours.
+# - silent uninstall leaves no file, link or registry key of ours;
+# - the Windows Installer package: a wrong ZAHLENFELD installs nothing; an
+#   older version, then this one over it with ZAHLENFELD=immer: one entry
+#   in "Apps & Features", only the newer files; started from its Start-menu
+#   entry, the window has its pad and a right answer counts; msiexec /x
+#   leaves no file, link or registry value of ours.
 # Screenshots go to build-windows/test/. Run as root, after windows-build.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -207,7 +212,14 @@ in_root() {
     grep -q '^system check passed' "$out/system-check.txt" || fail "system check"
 
     echo "== silent install"
-    wine "$setup" /S
+    local status=0
+    wine "$setup" /S /ZAHLENFELD=bunt || status=$?
+    wineserver -w
+    { ((status == 2)) && [ ! -e "$WINEPREFIX/drive_c/Program Files/Addition 10" ]; } ||
+        fail "/ZAHLENFELD=bunt gives status $status and installs $(
+            find "$WINEPREFIX/drive_c/Program Files/Addition 10" 2>/dev/null | wc -l) files"
+    # "nie" keeps the window as it is without a touch screen.
+    wine "$setup" /S /ZAHLENFELD=nie
     wineserver -w
     installed || fail "the installer did not put everything in place"
     wine reg query "$KEY" /v UninstallString >/dev/null 2>&1 || fail "no uninstall key"
@@ -216,10 +228,13 @@ in_root() {
         "$WINEPREFIX/drive_c/users/Public/Desktop/$NAME.lnk"; do
         strings -e l "$link" | grep -qxF 'C:\Program Files\Addition 10' ||
             fail "$(basename "$link") has not the program's folder as its working folder"
+        strings -e l "$link" | grep -qxF -- '--zahlenfeld=nie' ||
+            fail "$(basename "$link") does not pass /ZAHLENFELD=nie on"
     done
 
     # Started from a console, the program answers there as on Linux.
-    local program='C:\Program Files\Addition 10\addition10.exe' status=0
+    local program='C:\Program Files\Addition 10\addition10.exe'
+    status=0
     wine "$program" --help | grep -q '^Aufruf: addition10' || fail "--help says nothing"
     wine "$program" --bunt 2>"$out/refused.txt" || status=$?
     { ((status == 2)) && grep -q 'unbekannte Option „--bunt“' "$out/refused.txt"; } ||
@@ -288,16 +303,133 @@ in_root() {
     echo "== silent uninstall"
     wine 'C:\Program Files\Addition 10\Deinstallieren.exe' /S
     wineserver -w
+    nothing_left "the uninstall key"
+    echo "uninstall: no file, link or registry key of ours is left"
+    test_msi
+    echo "windows test passed"
+}
+
+# nothing_left KEY-NAME: no file or link of ours in Wine's drive C:, and no
+# registry entry (Wine's own bookkeeping of menus is switched off above:
+# winemenubuilder).
+nothing_left() {
     [ ! -e "$WINEPREFIX/drive_c/Program Files/Addition 10" ] || fail "files are left: $(
         find "$WINEPREFIX/drive_c/Program Files/Addition 10" | head -n 5)"
     [ -z "$(find "$WINEPREFIX/drive_c" -name "$NAME.lnk")" ] || fail "a link is left"
-    ! wine reg query "$KEY" >/dev/null 2>&1 || fail "the uninstall key is left"
-    # Wine's own bookkeeping of menus is switched off above (winemenubuilder).
+    ! wine reg query "$KEY" >/dev/null 2>&1 || fail "$1 is left"
     local left
     left=$(grep -ai 'de\.addition10\|Addition 10' "$WINEPREFIX"/*.reg | grep -vi muicache || true)
     [ -z "$left" ] || fail "registry entries are left: $(head -n 3 <<<"$left")"
-    echo "uninstall: no file, link or registry key of ours is left"
-    echo "windows test passed"
+}
+
+# The uninstall entries of ours, one line each: its key and its version.
+# They are known by their publisher: reg writes to a pipe in the console's
+# code page, so the name's "Ü" would not match.
+uninstall_entries() {
+    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+        tr -d '\r' | awk '
+            function entry() { if (publisher == "The Addition 10 authors") print key, version }
+            /^HKEY/ { entry(); key = $0; publisher = ""; version = "" }
+            $1 == "Publisher" { publisher = substr($0, index($0, "REG_SZ") + 6); sub(/^ +/, "", publisher) }
+            $1 == "DisplayVersion" { version = $3 }
+            END { entry() }'
+}
+
+# The Windows Installer package, installed, upgraded and removed as group
+# policy or Intune would: silently, with msiexec.
+test_msi() {
+    echo "== the Windows Installer package"
+    local msi older status link entries
+    msi=$(built .msi)
+    [ -f "$msi" ] || fail "no Windows Installer package: run scripts/windows-build.sh"
+    older=$(make_older_msi 0.9.0)
+    local program_folder="$WINEPREFIX/drive_c/Program Files/Addition 10"
+    status=0
+    wine msiexec /i "$msi" /qn ZAHLENFELD=bunt || status=$?
+    wineserver -w
+    { ((status != 0)) && [ ! -e "$program_folder" ]; } ||
+        fail "ZAHLENFELD=bunt gives status $status and installs $(find "$program_folder" 2>/dev/null | wc -l) files"
+    wine msiexec /i "$older" /qn || fail "the older package does not install"
+    wineserver -w
+    [ -f "$program_folder/nur-alt.txt" ] || fail "the older package did not install its files"
+    wine msiexec /i "$msi" /qn ZAHLENFELD=immer || fail "the package does not install over the older one"
+    wineserver -w
+    entries=$(uninstall_entries)
+    local version=${msi##*/addition10-}
+    version=${version%.msi}
+    { [ "$(wc -l <<<"$entries")" = 1 ] && [ "${entries##* }" = "$version" ]; } ||
+        fail "after the upgrade, the uninstall entries are: $entries"
+    [ ! -e "$program_folder/nur-alt.txt" ] || fail "the upgrade leaves the older version's files"
+    cmp -s "$program_folder/addition10.exe" "$CROSS_BUILDS/windows/Addition10/addition10.exe" ||
+        fail "the upgrade did not install the newer program"
+    # "Apps & Features" shows the icon the installer registered for the product.
+    local code=${entries%% *}
+    code=${code##*\\}
+    { wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null |
+        grep ProductIcon | grep -qF "\\Installer\\$code\\addition10.ico" &&
+        [ -s "$WINEPREFIX/drive_c/windows/Installer/$code/addition10.ico" ]; } ||
+        fail "no icon is registered for $code"
+    echo "msi: upgraded from 0.9.0: one uninstall entry ($entries), no file of the older version"
+    # Windows puts the entry of a package with ALLUSERS=1 into the Start menu
+    # of all users; Wine's msiexec into the installing user's.
+    local menu
+    for menu in 'ProgramData\Microsoft\Windows\Start Menu\Programs' \
+        'users\root\AppData\Roaming\Microsoft\Windows\Start Menu\Programs'; do
+        link="$WINEPREFIX/drive_c/${menu//\\//}/$NAME.lnk"
+        [ -f "$link" ] && break
+    done
+    [ -f "$link" ] || fail "no Start-menu entry"
+    # (Written by the Windows Installer, the folder ends in a backslash.)
+    strings -e l "$link" | sed 's/\\$//' | grep -qxF 'C:\Program Files\Addition 10' ||
+        fail "the Start-menu entry has not the program's folder as its working folder"
+    strings -e l "$link" | grep -qxF -- '--zahlenfeld=immer' ||
+        fail "the Start-menu entry does not pass ZAHLENFELD=immer on"
+    (cd / && exec wine start "C:\\$menu\\$NAME.lnk")
+    wait_window "$NAME"
+    wait_until_painted
+    import -window root "$out/msi-start.png"
+    # ZAHLENFELD=immer reached the program: its window is widened by the pad.
+    local width linux_width
+    width=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { split($2, size, "x"); print size[1] }')
+    linux_width=$(identify -format '%w' "$out/linux-start.png")
+    ((width > linux_width)) || fail "started from the Start menu, the window has no pad ($width px wide)"
+    xdotool mousemove --window "$window" 100 100
+    local before
+    before=$(count_field)
+    xdotool key Return 2>/dev/null
+    until_holds 30 differs count_field "$before" || fail "Enter does not start a series"
+    wrong=0
+    answer_task
+    import -window root "$out/msi-playing.png"
+    echo "msi: started from the Start menu with the pad ($width px wide), a right answer counts"
+    wineserver -k || true
+    wineserver -w
+    wine msiexec /x "$msi" /qn || fail "msiexec /x fails"
+    wineserver -w
+    nothing_left "the uninstall entry"
+    [ -z "$(uninstall_entries)" ] || fail "an uninstall entry is left: $(uninstall_entries)"
+    echo "msi: msiexec /x leaves no file, link or registry value of ours"
+}
+
+# make_older_msi VERSION: a package of that version made as the build makes
+# its own, from the same folder with one file more, which an upgrade must
+# take away; prints its path.
+make_older_msi() {
+    local version=$1 work=/work/older
+    rm -rf "$work"
+    mkdir -p "$work"
+    cp -a "$CROSS_BUILDS/windows/Addition10" "$work/Addition10"
+    echo "nur in $version" >"$work/Addition10/nur-alt.txt"
+    local lists=$SRC/dist/windows
+    cmake -DFOLDER="$work/Addition10" -DINSTALL_LIST="$work/install.nsh" \
+        -DUNINSTALL_LIST="$work/uninstall.nsh" -DMSI_LIST="$work/files.wxs" \
+        -P "$lists/install-lists.cmake" >&2
+    cmake -DWIXL="$(command -v wixl)" -DPYTHON="$(command -v python3)" \
+        -DWXS="$lists/installer.wxs" -DMSI_LIST="$work/files.wxs" \
+        -DICON="$CROSS_BUILDS/windows/dist/windows/addition10.ico" -DVERSION="$version" \
+        -DSOURCE_DATE=0 -DOUTPUT="$work/addition10-$version.msi" -P "$lists/make-msi.cmake" >&2 ||
+        fail "the older package cannot be made"
+    echo "$work/addition10-$version.msi"
 }
 
 # What the test started, each by what it is: Wine's server of this

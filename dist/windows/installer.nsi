@@ -4,7 +4,9 @@
 
 ; The installer for Windows: per machine, German, with a Start-menu entry,
 ; an optional desktop shortcut and an uninstaller; /S installs and
-; uninstalls without a question, for a school's software distribution.
+; uninstalls without a question, for a school's software distribution;
+; /ZAHLENFELD=immer (or nie, auto) is the admin's choice of the number pad,
+; which the shortcuts pass on.
 ; makensis is given VERSION, FOLDER (the portable folder, which is what is
 ; installed), INSTALL_LIST and UNINSTALL_LIST (its files, for the installer
 ; and the uninstaller), ICON and OUTFILE.
@@ -17,10 +19,14 @@ RequestExecutionLevel admin
 
 !include "MUI2.nsh"
 !include "x64.nsh"
+!include "FileFunc.nsh"
 
 !define NAME "Addition 10-er Übergang"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\de.addition10.addition10"
 !define LINK "${NAME}.lnk"
+
+; What every shortcut passes on: "" or --zahlenfeld=CHOICE.
+Var PadArguments
 
 Name "${NAME}"
 OutFile "${OUTFILE}"
@@ -57,6 +63,21 @@ Function .onInit
     ${EndIf}
     SetRegView 64
     SetShellVarContext all
+    StrCpy $PadArguments ""
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/ZAHLENFELD=" $1
+    ${IfNot} ${Errors}
+        ${If} $1 S== "immer"
+        ${OrIf} $1 S== "nie"
+        ${OrIf} $1 S== "auto"
+            StrCpy $PadArguments "--zahlenfeld=$1"
+        ${Else}
+            MessageBox MB_ICONSTOP "/ZAHLENFELD kann nur immer, nie oder auto sein, nicht „$1“." /SD IDOK
+            SetErrorLevel 2
+            Quit
+        ${EndIf}
+    ${EndIf}
 FunctionEnd
 
 Function un.onInit
@@ -69,7 +90,7 @@ FunctionEnd
 ; shortcut is the output path when it is made).
 Function StartProgram
     SetOutPath "$INSTDIR"
-    Exec '"$INSTDIR\addition10.exe"'
+    Exec '"$INSTDIR\addition10.exe" $PadArguments'
 FunctionEnd
 
 Section "${NAME}" SectionProgram
@@ -78,7 +99,8 @@ Section "${NAME}" SectionProgram
     !include "${INSTALL_LIST}"
     WriteUninstaller "$INSTDIR\Deinstallieren.exe"
     SetOutPath "$INSTDIR"
-    CreateShortCut "$SMPROGRAMS\${LINK}" "$INSTDIR\addition10.exe" "" "$INSTDIR\addition10.exe" 0
+    CreateShortCut "$SMPROGRAMS\${LINK}" "$INSTDIR\addition10.exe" "$PadArguments" \
+        "$INSTDIR\addition10.exe" 0
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "The Addition 10 authors"
@@ -92,7 +114,8 @@ SectionEnd
 
 Section "Verknüpfung auf dem Desktop" SectionDesktop
     SetOutPath "$INSTDIR"
-    CreateShortCut "$DESKTOP\${LINK}" "$INSTDIR\addition10.exe" "" "$INSTDIR\addition10.exe" 0
+    CreateShortCut "$DESKTOP\${LINK}" "$INSTDIR\addition10.exe" "$PadArguments" \
+        "$INSTDIR\addition10.exe" 0
 SectionEnd
 
 ; Only what the installer put there is removed, never the folder's other
