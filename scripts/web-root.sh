@@ -56,7 +56,10 @@ web_client() {
 # serve FOLDER: FOLDER served on 127.0.0.1, on a port nobody else uses,
 # until the calling shell ends; its address in $site, for the caller.
 serve() {
-    python3 -u -m http.server --bind 127.0.0.1 --directory "$1" 0 >/work/server.log 2>&1 &
+    # The log exists, and is empty, before the server starts: a log not yet
+    # opened, or one of an earlier run, names no port.
+    : >/work/server.log
+    python3 -u -m http.server --bind 127.0.0.1 --directory "$1" 0 >>/work/server.log 2>&1 &
     server=$!
     trap 'kill $server 2>/dev/null || true' EXIT
     # The server names its port once it listens.
@@ -64,6 +67,7 @@ serve() {
     until [ -n "$port" ]; do
         kill -0 "$server" 2>/dev/null || { cat /work/server.log; return 1; }
         port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\) .*/\1/p' /work/server.log)
+        [ -n "$port" ] || sleep 0.05
     done
     export site=http://127.0.0.1:$port
 }
