@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <memory>
 
 GeneralErrorHandler& GeneralErrorHandler::instance() {
     static GeneralErrorHandler handler;
@@ -50,9 +51,12 @@ bool GeneralErrorHandler::idle() {
 
 namespace {
 // The box belongs over the program's window even where no window manager
-// has made that window the active one.
+// has made that window the active one. A box just closed may still count as
+// the active window until the window system says otherwise; the next box
+// must not belong to it, or it would go when that one is deleted.
 QWidget* owner() {
-    if (QWidget* active = QApplication::activeWindow()) {
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active->isVisible() && qobject_cast<QMessageBox*>(active) == nullptr) {
         return active;
     }
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -83,14 +87,22 @@ void GeneralErrorHandler::showPending() {
             button->setMinimumSize(Look::kTouchTarget, Look::kTouchTarget);
         }
     }
-    connect(box, &QMessageBox::finished, this, [this] {
+    // The next box once this one is gone: answered, or taken away unanswered
+    // with a window it belonged to. Either way no later failure waits
+    // forever behind it.
+    auto gone = [this, done = std::make_shared<bool>(false)] {
+        if (*done) {
+            return;
+        }
+        *done = true;
         if (pending_.isEmpty()) {
             showing_ = false;
             return;
         }
-        // The next box once this one is gone.
         scheduled_ = true;
         QTimer::singleShot(0, this, [this] { showPending(); });
-    });
+    };
+    connect(box, &QMessageBox::finished, this, gone);
+    connect(box, &QObject::destroyed, this, gone);
     box->show();
 }

@@ -38,6 +38,25 @@ private slots:
         QCOMPARE(e.countField->text(), QStringLiteral("1"));
     }
 
+    // A box that goes without an answer, taken away with a window it
+    // belonged to, holds up no later box: the next one still comes.
+    void aBoxGoneUnansweredHoldsUpNoOther() {
+        WindowDriver d;
+        d.boxes.answer = [](QWidget* box) { delete box; };
+        d.press(Qt::Key_Return);
+        for (int press = 0; press < 2; ++press) {
+            QCoreApplication::postEvent(d.window().windowHandle(),
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
+                                                      Qt::NoModifier, QStringLiteral("\r")));
+        }
+        QCOMPARE(d.boxes.take(),
+                 QStringList(2, QStringLiteral("'?' ist kein gültiger Integerwert")));
+        d.boxes.answer = nullptr;
+        d.answerRight();
+        QCOMPARE(d.boxes.take(), QStringList());
+        QCOMPARE(d.elements().countField->text(), QStringLiteral("1"));
+    }
+
     // Failures of one pass of the event loop are shown in the order they
     // came: Enter on "?", delete, Enter on the emptied field.
     void boxesComeInTheOrderOfTheirFailures() {
