@@ -336,7 +336,7 @@ uninstall_entries() {
 }
 
 # The Windows Installer package, installed, upgraded and removed as group
-# policy or Intune would: silently, with msiexec.
+# policy or Intune would: quietly, with msiexec.
 test_msi() {
     echo "== the Windows Installer package"
     local msi older status link entries
@@ -404,7 +404,7 @@ test_msi() {
     echo "msi: started from the Start menu with the pad ($width px wide), a right answer counts"
     wineserver -k || true
     wineserver -w
-    wine msiexec /x "$msi" /qn || fail "msiexec /x fails"
+    wine msiexec /x "$code" /qn || fail "msiexec /x fails"
     wineserver -w
     nothing_left "the uninstall entry"
     [ -z "$(uninstall_entries)" ] || fail "an uninstall entry is left: $(uninstall_entries)"

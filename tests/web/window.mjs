@@ -155,7 +155,11 @@ export async function closeBox(page, whileShown = async () => {}) {
 // One answer typed (or tapped) and judged: true when the count moved.
 async function answer(page, sum, enter, { red = false } = {}) {
     const before = await fingerprint(page, countField);
+    const field = await fingerprint(page, fieldInside);
     await enter(String(sum));
+    // As a child looks: the digits are in the field before OK is pressed.
+    await until(`the digits of ${sum} in the field`, async () =>
+        (await fingerprint(page, fieldInside)) !== field && !(await answerFieldEmpty(page)));
     if (red) {
         await until('the typed digits in red', () => hasRedText(page));
     }
