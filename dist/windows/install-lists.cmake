@@ -23,7 +23,7 @@ set(msi_components "")
 set(contents "")
 # No folder name is "<none>": the first file always says where it goes.
 set(into "<none>")
-# The MSI's folders still open, innermost last ("" is the program's folder).
+# The MSI's folders still open, innermost last.
 set(open_folders "")
 
 function(xml_escape text out)
