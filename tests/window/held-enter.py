@@ -56,7 +56,8 @@ def manager_ready(screen):
 
 
 class Screen:
-    def __init__(self, pid):
+    def __init__(self, pid, managed):
+        self.managed = managed
         self.keys = display.Display()
         self.watch = display.Display()
         self.root = self.watch.screen().root
@@ -128,8 +129,11 @@ class Screen:
         focus = self.watch.get_input_focus().focus
         # The root as focus, as a closed box leaves it without a window
         # manager, sends keys where the pointer is, as PointerRoot does.
+        # A window manager passes through it on its way back to the window,
+        # and may first park the focus on a window of its own, where keys
+        # are lost: with one, only the window itself has the keyboard.
         if focus == X.PointerRoot or focus == self.root:
-            return window == self.window
+            return window == self.window and not self.managed
         try:
             while focus not in (0, X.NONE) and focus != self.root:
                 if focus == window:
@@ -215,7 +219,7 @@ def main():
         program = subprocess.Popen([sys.argv[1]], stdout=subprocess.PIPE,
                                    stderr=subprocess.STDOUT)
         started.append(program)
-        play(Screen(program.pid))
+        play(Screen(program.pid, managed=len(sys.argv) > 2))
     except SystemExit:
         if started and started[-1].args == [sys.argv[1]]:
             started[-1].kill()
