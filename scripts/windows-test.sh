@@ -139,7 +139,11 @@ play_series() {
     start=$(answer_field)
     xdotool key Return 2>/dev/null
     until_holds 30 differs answer_field "$start" || fail "Enter does not start a series"
-    # Enter on the "?" of a new task: the rule's box.
+    # Enter on the "?" of a new task: the rule's box. It comes as a child's
+    # does, a good while after the first was let go; one within the
+    # program's 30 ms of that is the same key still held (the field's check
+    # can take less than that).
+    sleep 0.2
     xdotool key Return 2>/dev/null
     until_holds 30 has_window '^Fehler$' || fail "Enter on ? gives no box"
     import -window root "$out/$pass-box.png"
