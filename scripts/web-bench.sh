@@ -5,12 +5,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # How fast and how large the web page is: build-web/ served on 127.0.0.1 in
-# the web root, loaded RUNS times from an empty cache in Debian's headless
-# Chromium (bench/web/first-frame.mjs), the median time to the first frame
-# with the program's window and start picture (target: at most 1.0 s); and
-# what a page load downloads, raw, with brotli and with gzip (target: at
-# most 3 MB with brotli). A benchmark, not a test: it prints figures and
-# fails only if the page does not start. Run as root, after web-build.sh.
+# the web root, loaded RUNS times in each of Debian's Chromium, Firefox ESR
+# and WebKitGTK (ENGINES names some of chromium, firefox and webkit), each
+# load in a browser of its own (bench/web/first-frame.mjs): the median time
+# to the first frame with the program's window and start picture, each
+# engine beside Chromium; and what a page load downloads, raw (what a
+# server that does not compress sends), with brotli and with gzip. A
+# benchmark, not a test: it prints figures and fails only if the page does
+# not start. Run as root, after web-build.sh.
 # Usage: web-bench.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,8 +22,7 @@ in_root() {
     web_client
     cp /src/addition10/bench/web/first-frame.mjs /work/web-test/
     serve /src/build-web
-    CHROMIUM=/usr/bin/chromium SITE=$site RUNS=$1 \
-        node /work/web-test/first-frame.mjs
+    ENGINES=${ENGINES:-} SITE=$site RUNS=$1 node /work/web-test/first-frame.mjs
 }
 
 if [ "${1:-}" = --in-root ]; then
@@ -30,5 +31,5 @@ if [ "${1:-}" = --in-root ]; then
 fi
 
 enter_root_with_site
-in_chroot bash /src/addition10/scripts/web-bench.sh --in-root "${1:-11}"
+in_chroot env ENGINES="${ENGINES:-}" bash /src/addition10/scripts/web-bench.sh --in-root "${1:-11}"
 bash scripts/web-sizes.sh

@@ -3,19 +3,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How soon the web page shows the program: from navigation to the first
-// frame with the program's window and its start picture, in Debian's
-// headless Chromium, each load from an empty cache. Prints the figures;
-// judges nothing.
-import puppeteer from 'puppeteer-core';
+// frame with the program's window and its start picture, in each engine of
+// ENGINES (chromium, firefox, webkit; all three unless set), each load in a
+// browser of its own, so from an empty cache. Prints the figures, each
+// engine beside Chromium; judges nothing.
+import { device, engines, Watch } from './engines.mjs';
 
 const site = process.env.SITE;
 const runs = Number(process.env.RUNS || 11);
+const names = (process.env.ENGINES || 'chromium firefox webkit').split(/\s+/).filter(Boolean);
 
-// Counted in the page at every animation frame from the very start, so
-// the figure is the page's own clock, not the driver's.
-function watchFirstFrame() {
-    window.addEventListener('DOMContentLoaded', () => {
+// Counted in the page at every animation frame, so the figure is the page's
+// own clock (from navigation), not the driver's. The program starts after
+// the page's load, which every driver waits for; the watch begins there.
+// A frame that was there before the watch began is counted as late as the
+// watch's first look, and said.
+function firstFrame() {
+    return new Promise((resolve) => {
+        let looks = 0;
         const look = () => {
+            looks += 1;
             const host = document.getElementById('qt-shadow-container');
             const canvas = host && host.shadowRoot &&
                 [...host.shadowRoot.querySelectorAll('canvas')].find((c) => c.clientWidth >= 595);
@@ -23,11 +30,16 @@ function watchFirstFrame() {
                 // The start picture's middle is drawn once it is not the
                 // window's plain background any more.
                 const ratio = canvas.width / canvas.clientWidth;
-                const [r, g, b] = canvas.getContext('2d')
-                    .getImageData(Math.round(216 * ratio), Math.round(158 * ratio), 1, 1).data;
-                const [r0, g0, b0] = canvas.getContext('2d').getImageData(2, 2, 1, 1).data;
+                const context = canvas.getContext('2d');
+                const [r, g, b] = context.getImageData(Math.round(216 * ratio),
+                    Math.round(158 * ratio), 1, 1).data;
+                const [r0, g0, b0] = context.getImageData(2, 2, 1, 1).data;
                 if (r !== r0 || g !== g0 || b !== b0) {
-                    window.firstFrame = performance.now();
+                    resolve({
+                        frame: performance.now(),
+                        ready: performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd,
+                        early: looks === 1,
+                    });
                     return;
                 }
             }
@@ -39,30 +51,39 @@ function watchFirstFrame() {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM,
-    headless: true,
-    args: ['--no-sandbox', '--lang=de-DE'],
-});
-try {
+const results = [];
+for (const name of names) {
     const frames = [];
-    const parsed = [];
+    const ready = [];
+    let early = 0;
+    let label = name;
     for (let run = 0; run < runs; run += 1) {
-        const page = await browser.newPage();
-        await page.setCacheEnabled(false);
-        await page.setViewport({ width: 1024, height: 768 });
-        await page.evaluateOnNewDocument(watchFirstFrame);
-        await page.goto(site + '/');
-        await page.waitForFunction(() => window.firstFrame !== undefined, { timeout: 60000 });
-        frames.push(await page.evaluate(() => window.firstFrame));
-        parsed.push(await page.evaluate(
-            () => performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd));
-        await page.close();
+        const [engine] = engines([name]);
+        await engine.start();
+        try {
+            label = `${engine.name} ${engine.version}`;
+            const watch = new Watch(label, []);
+            const page = await engine.open(`${site}/`, device(1024, 768), watch);
+            const seen = await page.evaluate(firstFrame);
+            frames.push(seen.frame);
+            ready.push(seen.ready);
+            early += seen.early;
+            await page.close();
+        } finally {
+            await engine.stop();
+        }
     }
-    console.log(`first frame with the start picture, from navigation, median of ${runs}: ` +
-        `${median(frames).toFixed(0)} ms (fastest ${Math.min(...frames).toFixed(0)}, ` +
+    results.push({ name, label, frame: median(frames) });
+    console.log(`${label}: first frame with the start picture, from navigation, median of ` +
+        `${runs}: ${median(frames).toFixed(0)} ms (fastest ${Math.min(...frames).toFixed(0)}, ` +
         `slowest ${Math.max(...frames).toFixed(0)}); the page itself ready after ` +
-        `${median(parsed).toFixed(0)} ms`);
-} finally {
-    await browser.close();
+        `${median(ready).toFixed(0)} ms` +
+        (early ? `; ${early} frame(s) already drawn when the watch began` : ''));
+}
+const chromium = results.find((result) => result.name === 'chromium');
+if (chromium) {
+    for (const result of results.filter((r) => r !== chromium)) {
+        console.log(`${result.label} beside Chromium: ` +
+            `${(result.frame / chromium.frame).toFixed(2)} times its first frame`);
+    }
 }
