@@ -39,14 +39,15 @@ def fail(message):
     sys.exit(1)
 
 
-def until(what, condition):
+def until(what, condition, seen=None):
+    """`seen`, where given, says what the screen showed instead."""
     deadline = time.monotonic() + LIMIT
     while True:
         value = condition()
         if value:
             return value
         if time.monotonic() > deadline:
-            fail(f"waited in vain for {what}")
+            fail(f"waited in vain for {what}" + (f"; {seen()}" if seen else ""))
         time.sleep(0.02)
 
 
@@ -65,7 +66,8 @@ class Screen:
         # or without a window manager, whose frames are the root's children.
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.watch.sync()
-        self.window = until("the program's window", lambda: self.program_window(pid))
+        self.window = until("the program's window", lambda: self.program_window(pid),
+                            lambda: self.windows_of(pid))
         self.mapped = 0
         self.unmapped = 0
 
@@ -89,6 +91,27 @@ class Screen:
             return None
 
         return visit(self.root)
+
+    def windows_of(self, pid):
+        """Every window the program has made: mapped or not, and its size."""
+        pid_atom = self.watch.intern_atom("_NET_WM_PID")
+        found = []
+
+        def visit(window):
+            try:
+                prop = window.get_full_property(pid_atom, Xatom.CARDINAL)
+                if prop is not None and prop.value[0] == pid:
+                    geometry = window.get_geometry()
+                    viewable = window.get_attributes().map_state == X.IsViewable
+                    found.append(f"{geometry.width}x{geometry.height}"
+                                 f"{' shown' if viewable else ' not shown'}")
+                for child in window.query_tree().children:
+                    visit(child)
+            except error.XError:
+                pass
+
+        visit(self.root)
+        return f"its windows: {', '.join(found) or 'none'}"
 
     def count_maps(self):
         while self.watch.pending_events():
@@ -221,7 +244,12 @@ def main():
         started.append(program)
         play(Screen(program.pid, managed=len(sys.argv) > 2))
     except SystemExit:
+        if started and started[0].args == sys.argv[2:3] and started[0].poll() is not None:
+            print(f"--- the window manager had ended, with status {started[0].returncode}")
         if started and started[-1].args == [sys.argv[1]]:
+            status = started[-1].poll()
+            if status is not None:
+                print(f"--- the program had ended, with status {status}")
             started[-1].kill()
             print("--- what the program printed:")
             print(started[-1].communicate()[0].decode(errors="replace"))
