@@ -15,13 +15,16 @@ anything after the first press: no box may come. A fresh Enter after
 that must bring exactly the box of the rule.
 
 The window manager, when one is named, starts first, as in a session,
-and the program once the manager has taken the screen.
+and the program once the manager has started up whole.
 
-Usage: held-enter.py PROGRAM [WINDOW-MANAGER]
+Usage: held-enter.py PROGRAM [OPENBOX]
 """
 
+import os
+import shlex
 import subprocess
 import sys
+import tempfile
 import time
 
 from Xlib import X, XK, Xatom, display, error
@@ -51,9 +54,17 @@ def until(what, condition, seen=None):
         time.sleep(0.02)
 
 
-def manager_ready(screen):
-    check = screen.intern_atom("_NET_SUPPORTING_WM_CHECK")
-    return screen.screen().root.get_full_property(check, Xatom.WINDOW) is not None
+def start_manager(command, folder):
+    """openbox, once it has started up whole. Events that come while it
+    starts go into a queue of its own, which it reads again only when the
+    next event comes: a window mapped then would stay hidden until
+    something else happened on the screen. It runs its --startup command
+    once that is over."""
+    ready = os.path.join(folder, "ready")
+    manager = subprocess.Popen([command, "--startup", f"touch {shlex.quote(ready)}"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    until("the window manager", lambda: os.path.exists(ready))
+    return manager
 
 
 class Screen:
@@ -233,19 +244,19 @@ def held(screen, how, hold):
 
 def main():
     started = []
+    manager = None
+    folder = tempfile.TemporaryDirectory()
     try:
         if len(sys.argv) > 2:
-            started.append(subprocess.Popen([sys.argv[2]], stdout=subprocess.DEVNULL,
-                                            stderr=subprocess.DEVNULL))
-            probe = display.Display()
-            until("the window manager", lambda: manager_ready(probe))
+            manager = start_manager(sys.argv[2], folder.name)
+            started.append(manager)
         program = subprocess.Popen([sys.argv[1]], stdout=subprocess.PIPE,
                                    stderr=subprocess.STDOUT)
         started.append(program)
-        play(Screen(program.pid, managed=len(sys.argv) > 2))
+        play(Screen(program.pid, managed=manager is not None))
     except SystemExit:
-        if started and started[0].args == sys.argv[2:3] and started[0].poll() is not None:
-            print(f"--- the window manager had ended, with status {started[0].returncode}")
+        if manager is not None and manager.poll() is not None:
+            print(f"--- the window manager had ended, with status {manager.returncode}")
         if started and started[-1].args == [sys.argv[1]]:
             status = started[-1].poll()
             if status is not None:
@@ -258,6 +269,7 @@ def main():
         for process in started:
             process.kill()
             process.wait()
+        folder.cleanup()
 
 
 def play(screen):

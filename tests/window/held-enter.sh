@@ -8,7 +8,7 @@
 # server of its own, with no window manager (a kiosk, a bare X session) or
 # with one (WM); held-enter.py starts and plays it and judges it from
 # outside. Run in a folder that holds the pictures.
-# Usage: held-enter.sh PROGRAM PYTHON SCRIPT [WM]
+# Usage: held-enter.sh PROGRAM PYTHON SCRIPT [OPENBOX]
 set -u
 unset XDG_RUNTIME_DIR WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
