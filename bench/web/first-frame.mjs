@@ -14,9 +14,9 @@ const runs = Number(process.env.RUNS || 11);
 const names = (process.env.ENGINES || 'chromium firefox webkit').split(/\s+/).filter(Boolean);
 
 // Counted in the page at every animation frame, so the figure is the page's
-// own clock (from navigation), not the driver's. The program starts after
-// the page's load, which every driver waits for; the watch begins there.
-// A frame that was there before the watch began is counted as late as the
+// own clock (from navigation), not the driver's. Every driver waits for the
+// page's load, and the watch begins there; the program is rarely that
+// quick, and a frame already drawn by then is counted as late as the
 // watch's first look, and said.
 function firstFrame() {
     return new Promise((resolve) => {
