@@ -78,50 +78,37 @@ class Screen:
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.watch.sync()
         self.window = until("the program's window", lambda: self.program_window(pid),
-                            lambda: self.windows_of(pid))
+                            lambda: self.described(pid))
         self.mapped = 0
         self.unmapped = 0
 
-    def program_window(self, pid):
-        pid_atom = self.watch.intern_atom("_NET_WM_PID")
-
-        def visit(window):
-            try:
-                prop = window.get_full_property(pid_atom, Xatom.CARDINAL)
-                attrs = window.get_attributes()
-                if (prop is not None and prop.value[0] == pid
-                        and attrs.map_state == X.IsViewable
-                        and window.get_geometry().width >= 595):
-                    return window
-                for child in window.query_tree().children:
-                    found = visit(child)
-                    if found is not None:
-                        return found
-            except error.XError:
-                pass
-            return None
-
-        return visit(self.root)
-
     def windows_of(self, pid):
-        """Every window the program has made: mapped or not, and its size."""
+        """Every window the program has made, shown or not: the window, its
+        width and height, and whether it is shown."""
         pid_atom = self.watch.intern_atom("_NET_WM_PID")
-        found = []
 
         def visit(window):
             try:
                 prop = window.get_full_property(pid_atom, Xatom.CARDINAL)
                 if prop is not None and prop.value[0] == pid:
                     geometry = window.get_geometry()
-                    viewable = window.get_attributes().map_state == X.IsViewable
-                    found.append(f"{geometry.width}x{geometry.height}"
-                                 f"{' shown' if viewable else ' not shown'}")
-                for child in window.query_tree().children:
-                    visit(child)
+                    shown = window.get_attributes().map_state == X.IsViewable
+                    yield window, geometry.width, geometry.height, shown
+                children = window.query_tree().children
             except error.XError:
-                pass
+                return
+            for child in children:
+                yield from visit(child)
 
-        visit(self.root)
+        return visit(self.root)
+
+    def program_window(self, pid):
+        return next((window for window, width, _, shown in self.windows_of(pid)
+                     if shown and width >= 595), None)
+
+    def described(self, pid):
+        found = [f"{width}x{height} {'shown' if shown else 'not shown'}"
+                 for _, width, height, shown in self.windows_of(pid)]
         return f"its windows: {', '.join(found) or 'none'}"
 
     def count_maps(self):
