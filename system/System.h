@@ -7,10 +7,12 @@
 #include <QString>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string_view>
 
 class QFile;
+class QObject;
 class QWidget;
 
 // Everything the program asks of the operating system beyond what Qt gives
@@ -81,5 +83,11 @@ std::optional<bool> touchScreenPresent();
 // Whether the window must fit the screen it stands on, as on a desktop;
 // a web page scales the window down to fit instead.
 bool windowMustFitScreen();
+
+// Has `arrived` called in `receiver`'s event loop, for as long as
+// `receiver` lives, whenever files the program reads arrive after it
+// started: a web page fetches the sharper pictures a screen needs when the
+// screen's ratio changes. Never where every file is there from the start.
+void whenFilesArrive(QObject& receiver, std::function<void()> arrived);
 
 } // namespace System

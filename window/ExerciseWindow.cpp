@@ -100,6 +100,7 @@ void ExerciseWindow::createElements() {
     };
 
     picture_ = new PictureBox(this, {16, 48, BoxSizes::kLarge.width, BoxSizes::kLarge.height});
+    System::whenFilesArrive(*picture_, [box = picture_] { box->lookAgain(); });
 
     countCaption_ = new GrowingLabel(this, {192, 304, 68, 24});
     countCaption_->setFont(heading);

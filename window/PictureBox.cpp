@@ -32,6 +32,11 @@ void PictureBox::clear() {
     update();
 }
 
+void PictureBox::lookAgain() {
+    sharp_ = QImage();
+    update();
+}
+
 QRect PictureBox::shownPart(QPoint placed) const {
     return QRect(-placed, size()) & picture_.rect();
 }

@@ -24,6 +24,10 @@ public:
     void clear();
     const QImage& picture() const { return picture_; }
 
+    // Looks for the picture's sharper sources anew, as one may have come
+    // since it was drawn.
+    void lookAgain();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

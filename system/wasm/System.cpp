@@ -10,14 +10,21 @@
 
 #include "Reason.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <emscripten.h>
+#include <utility>
+#include <vector>
 
 void System::secureStandardStreams() {
     // The console is always there and never goes away; a page has no
@@ -164,4 +171,55 @@ std::optional<bool> System::touchScreenPresent() {
 bool System::windowMustFitScreen() {
     // The page scales the whole window down where the device is smaller.
     return false;
+}
+
+namespace {
+struct Arrival {
+    QPointer<QObject> receiver;
+    std::function<void()> arrived;
+};
+
+std::vector<Arrival>& arrivals() {
+    static std::vector<Arrival> waiting;
+    return waiting;
+}
+} // namespace
+
+void System::whenFilesArrive(QObject& receiver, std::function<void()> arrived) {
+    arrivals().push_back({&receiver, std::move(arrived)});
+}
+
+// Called by the page once it has put files into the program's files after
+// the start. The page calls from its own step, not from Qt's: the
+// receivers hear of it in Qt's event loop.
+extern "C" EMSCRIPTEN_KEEPALIVE void addition_files_arrived() {
+    for (const Arrival& arrival : arrivals()) {
+        if (arrival.receiver) {
+            QMetaObject::invokeMethod(arrival.receiver.data(), arrival.arrived,
+                                      Qt::QueuedConnection);
+        }
+    }
+}
+
+// Called by the page when the screen's ratio has changed (the browser's
+// zoom, another monitor). Qt's browser platform sizes a window's canvas
+// only with the window's geometry and keeps the ratio it last took: each
+// window gets its canvas at the new ratio and is drawn anew at it, in Qt's
+// event loop.
+extern "C" EMSCRIPTEN_KEEPALIVE void addition_ratio_changed() {
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            for (QWindow* window : QGuiApplication::topLevelWindows()) {
+                if (QPlatformWindow* platform = window->handle()) {
+                    platform->setGeometry(platform->geometry());
+                    QWindowSystemInterface::handleWindowDevicePixelRatioChanged<
+                        QWindowSystemInterface::SynchronousDelivery>(window);
+                }
+            }
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                widget->update();
+            }
+        },
+        Qt::QueuedConnection);
 }

@@ -156,3 +156,7 @@ std::optional<bool> System::touchScreenPresent() {
 bool System::windowMustFitScreen() {
     return true;
 }
+
+void System::whenFilesArrive(QObject&, std::function<void()>) {
+    // Every file the program reads is in its folder from the start.
+}

@@ -230,6 +230,27 @@ private slots:
         QCOMPARE(shownPicture(d), smooth(teachers, QSize(600, 290)));
     }
 
+    // Sources that come after the picture was drawn, as a web page fetches
+    // them once the screen's ratio has changed, are drawn once the box
+    // looks again; until then the picture stays as it was scaled.
+    void sourcesThatComeLaterAreSeenWhenTheBoxLooksAgain() {
+        InFolder folder;
+        const QString name = QStringLiteral("07.bmp");
+        const QImage picture = PictureSet::draw(name, 1);
+        folder.writeImage(name, picture, "BMP");
+        WindowDriver d;
+        d.boxes.take();
+        QVERIFY(ThreeScreens::moveTo(d.window(), 2));
+        d.start(2);
+        QCOMPARE(d.boxes.take(), QStringList());
+        const QImage scaled = smooth(picture, QSize(600, 290));
+        QCOMPARE(shownPicture(d), scaled);
+        writeShipped(folder, name);
+        QCOMPARE(shownPicture(d), scaled);
+        d.elements().picture->lookAgain();
+        QCOMPARE(shownPicture(d), PictureSet::draw(name, 2).convertToFormat(QImage::Format_RGB32));
+    }
+
     // A teacher's picture of another size stands where it stands at ratio
     // 1: a smaller one in the middle of the box, a larger one cut equally on
     // opposite sides, of which only the part seen is scaled.
