@@ -37,9 +37,14 @@ function own(url) {
 
 // Each of `urls` fetched from the server, not from the browser's cache
 // unless the server says it is still the same, and kept; what the server
-// does not have is left out.
+// does not have is left out. A file on its way already is not fetched
+// twice.
+const fetching = new Set();
 async function keep(cache, urls) {
-    await Promise.all(urls.map(async function (url) {
+    await Promise.all(urls.filter(function (url) {
+        return !fetching.has(keyOf(url));
+    }).map(async function (url) {
+        fetching.add(keyOf(url));
         try {
             const response = await fetch(url, { cache: 'no-cache' });
             if (response.status === 200) {
@@ -47,6 +52,8 @@ async function keep(cache, urls) {
             }
         } catch (error) {
             // The network went away: kept at the next start.
+        } finally {
+            fetching.delete(keyOf(url));
         }
     }));
 }
