@@ -8,7 +8,8 @@
 # on 127.0.0.1 in the same trixie root, Debian's Chromium and Firefox ESR
 # driven by puppeteer-core (pinned in tests/web) and WebKitGTK's MiniBrowser
 # by its WebDriver, each by tests/web/play.mjs, which plays as a child would
-# and fails on any error in the browser's console. ENGINES names some of
+# and fails on any error in the browser's console; its scenes without the
+# network serve a copy of the folder themselves (tests/web/server.mjs). ENGINES names some of
 # chromium, firefox and webkit (all three unless set). Screenshots go to
 # build-web-root/test/. Run as root, after web-build.sh.
 set -euo pipefail
@@ -16,20 +17,20 @@ cd "$(dirname "$0")/.."
 source scripts/web-root.sh
 
 in_root() {
-    local out=/out/test site=/work/site
-    rm -rf "$out" "$site"
+    local out=/out/test folder=/work/site
+    rm -rf "$out" "$folder"
     mkdir -p "$out"
-    cp -r /src/build-web "$site"
+    cp -r /src/build-web "$folder"
     # A teacher's folder that lacks a picture, served beside the whole one.
-    mkdir -p "$site/ohne-startbild"
-    cp -r /src/build-web/. "$site/ohne-startbild/"
-    rm -f "$site"/ohne-startbild/bilder/bild_start.bmp*
+    mkdir -p "$folder/ohne-startbild"
+    cp -r /src/build-web/. "$folder/ohne-startbild/"
+    rm -f "$folder"/ohne-startbild/bilder/bild_start.bmp*
     echo "== the test's own client (npm ci, from the lockfile)"
     web_client
-    serve "$site"
+    serve "$folder"
     local rc=0
-    ENGINES=${ENGINES:-chromium firefox webkit} SCENARIOS=${SCENARIOS:-} SITE=$site SHOTS=$out \
-        node /work/web-test/play.mjs || rc=$?
+    ENGINES=${ENGINES:-chromium firefox webkit} SCENARIOS=${SCENARIOS:-} SITE=$site FOLDER=$folder \
+        SHOTS=$out node /work/web-test/play.mjs || rc=$?
     return $rc
 }
 

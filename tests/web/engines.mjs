@@ -68,6 +68,19 @@ class PuppeteerPage {
         return this.page.screenshot({ path: file });
     }
 
+    // The page loaded anew, as a child's reload or next start does.
+    reload() {
+        return this.page.reload();
+    }
+
+    // The browser's zoom by `factor`: the viewport's CSS pixels that many
+    // times fewer, each that many screen pixels.
+    zoom(factor) {
+        const { width, height, deviceScaleFactor } = this.page.viewport();
+        return this.page.setViewport({ ...this.page.viewport(), width: Math.round(width / factor),
+            height: Math.round(height / factor), deviceScaleFactor: deviceScaleFactor * factor });
+    }
+
     requested() {
         return [...this.watch.urls];
     }
@@ -106,7 +119,8 @@ class Chromium {
         this.name = 'Chromium';
         this.executable = executable;
         this.taps = 'touch';
-        this.can = { cancelTouch: true, ratio: true, withoutWebAssembly: true, withoutJavaScript: true };
+        this.can = { cancelTouch: true, ratio: true, zoom: true, withoutWebAssembly: true,
+            withoutJavaScript: true };
     }
 
     async start() {
@@ -145,7 +159,7 @@ class Firefox {
         this.name = 'Firefox ESR';
         this.executable = executable;
         this.taps = 'touch';
-        this.can = { ratio: true };
+        this.can = { ratio: true, zoom: true };
         this.browsers = new Map();
     }
 
@@ -217,16 +231,22 @@ class WebKitPage {
     }
 
     // What the page fetched, as its own timing records name it, since the
-    // driver does not watch the network.
+    // driver does not watch the network; each load's, before it goes.
     async collect() {
         const { urls, errors } = await this.session.evaluate(() => ({
             urls: [location.href, ...performance.getEntriesByType('resource').map((e) => e.name)],
             errors: window.consoleErrorsForTheTest ?? [],
         }));
-        this.watch.urls = urls.map((url) => decodeURIComponent(url));
+        this.watch.urls.push(...urls.map((url) => decodeURIComponent(url)));
         for (const text of errors) {
             this.watch.consoleError(text);
         }
+    }
+
+    async reload() {
+        await this.collect();
+        await this.session.send('POST', '/refresh', {});
+        await this.session.evaluate(listenToConsole);
     }
 
     async close() {

@@ -9,43 +9,57 @@
 // page's load and the taps that are judged nothing happens that a child
 // would not do: no screenshot, no change of the viewport. Fails on any
 // error in the browser's console, on any request beyond the page's own
-// files, and on anything the page stores.
+// files, and on anything the page stores beyond its worker's copies of
+// them.
 import { strict as assert } from 'node:assert';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { Watch, device, engines } from './engines.mjs';
+import { PlainServer } from './server.mjs';
 import {
-    answerFieldShown, closeBox, laidOut, laidOutWithPad, padKeyAt, programWindow, readAloud,
-    solve, startButtonAt, tapping, typing, until,
+    answerFieldShown, closeBox, laidOut, laidOutWithPad, padKeyAt, pictureShown, programWindow,
+    readAloud, solve, startButtonAt, tapping, typing, until,
 } from './window.mjs';
 
 const site = process.env.SITE;
+// The folder served at SITE, for the scenes that serve a copy of their own.
+const folder = process.env.FOLDER;
 const shots = process.env.SHOTS;
-const origin = new URL(site).origin;
 
 const problems = [];
 // The page being played, for a screenshot when something fails.
 let current = null;
 
-async function openPage(engine, path, dev, { missing = null } = {}) {
-    const watch = new Watch(`${engine.name} ${path}`, problems);
-    // The browser may note the one picture a folder lacks; the program's
-    // box says the rest.
-    watch.expected = (text, url) => missing !== null &&
-        (url.endsWith(missing) || text.includes(missing)) && /404|not found/i.test(text);
-    const page = await engine.open(site + path, dev, watch);
+// `missing`: the one file a folder lacks, which the browser may note;
+// `offline`: whether the network is gone now, which the browser may note.
+// Either may be asked anew for each message.
+const networkGone = new RegExp(['ERR_CONNECTION_REFUSED', 'ERR_FAILED', 'NetworkError',
+    'Failed to fetch', 'Could not connect', 'status of 503'].join('|'), 'i');
+
+async function openPage(engine, path, dev,
+    { missing = null, base = site, offline = () => false } = {}) {
+    const watch = new Watch(`${engine.name} ${base}${path}`, problems);
+    const lacking = typeof missing === 'function' ? missing : () => missing;
+    watch.expected = (text, url) => (lacking() !== null &&
+        (url.includes(lacking()) || text.includes(lacking())) && /404|not found/i.test(text)) ||
+        (offline() && networkGone.test(text));
+    const page = await engine.open(base + path, dev, watch);
     page.engine = engine;
+    page.origin = new URL(base).origin;
     current = page;
     return page;
 }
 
-function beyondOwnFiles(urls) {
-    return urls.filter((url) => !url.startsWith(origin + '/') && !url.startsWith('data:') &&
+function beyondOwnFiles(page, urls) {
+    return urls.filter((url) => !url.startsWith(page.origin + '/') && !url.startsWith('data:') &&
         !url.startsWith('blob:'));
 }
 
 async function closePage(page) {
     await page.close();
     current = null;
-    for (const url of beyondOwnFiles(page.requested())) {
+    for (const url of beyondOwnFiles(page, page.requested())) {
         problems.push(`${page.engine.name}: request beyond the page's own files: ${url}`);
     }
 }
@@ -73,21 +87,7 @@ async function wholeSeries(engine) {
     await page.press('Enter');
     const box = await closeBox(page, () => shot(page, 'box'));
     assert.ok(box.includes("'?' ist kein gültiger Integerwert"), `the box on "?" says: ${box}`);
-    let wrong = 0;
-    for (let right = 1; right <= 25; right += 1) {
-        wrong += await solve(page, typing(page));
-        if (right % 5 === 0 && right < 25) {
-            await until(`the reward after ${right}`, async () => !(await answerFieldShown(page)));
-            if (right === 5) {
-                await shot(page, 'reward');
-            }
-            // Left as a child does: Tab to Weiter, Enter.
-            await page.press('Tab');
-            await page.press('Enter');
-            await until(`the task after the reward ${right}`, () => answerFieldShown(page));
-        }
-    }
-    await until('the end of the series', async () => !(await answerFieldShown(page)));
+    const wrong = await series(page, () => shot(page, 'reward'));
     await shot(page, 'end');
     assert.ok(wrong > 0, 'some sums were wrong');
     const stored = await page.evaluate(async () => ({
@@ -95,14 +95,142 @@ async function wholeSeries(engine) {
         local: localStorage.length,
         session: sessionStorage.length,
         databases: indexedDB.databases ? (await indexedDB.databases()).length : 0,
+        // The worker's copies of the page's files are named for the program.
+        caches: (await caches.keys()).filter((name) => !name.startsWith('addition10 ')),
     }));
-    assert.deepEqual(stored, { cookies: '', local: 0, session: 0, databases: 0 },
-        'the page stores nothing');
+    assert.deepEqual(stored, { cookies: '', local: 0, session: 0, databases: 0, caches: [] },
+        'the page stores nothing but its worker\'s copies of its files');
     await closePage(page);
     assert.deepEqual(page.requested().filter((url) => /@[0-9]x\.png$/.test(url)), [],
         'a screen of ratio 1 fetches no sharper pictures');
     return `the window as laid out, the focus on Start; a whole series by keys: 25 right, ` +
         `${wrong} wrong, the box on "?", four rewards and the end`;
+}
+
+// The 25 right answers of a series by keys, from its first task, with its
+// four rewards, each left as a child does: Tab to Weiter, Enter. Answers
+// how many were wrong.
+async function series(page, atFirstReward = async () => {}) {
+    let wrong = 0;
+    for (let right = 1; right <= 25; right += 1) {
+        wrong += await solve(page, typing(page));
+        if (right % 5 === 0 && right < 25) {
+            await until(`the reward after ${right}`, async () => !(await answerFieldShown(page)));
+            if (right === 5) {
+                await atFirstReward();
+            }
+            await page.press('Tab');
+            await page.press('Enter');
+            await until(`the task after the reward ${right}`, () => answerFieldShown(page));
+        }
+    }
+    await until('the end of the series', async () => !(await answerFieldShown(page)));
+    return wrong;
+}
+
+// What the page's worker keeps, once it keeps the page, the program and
+// the start picture, under one name only: that name and the paths.
+function kept() {
+    return (async () => {
+        const names = await caches.keys();
+        if (names.length !== 1) {
+            return null;
+        }
+        const paths = (await (await caches.open(names[0])).keys())
+            .map((request) => new URL(request.url).pathname);
+        const has = (pattern) => paths.some((path) => pattern.test(path));
+        return has(/^\/$/) && has(/^\/start\.js$/) && has(/^\/addition10\.wasm/) &&
+            has(/^\/bilder\/bild_start\.bmp/) ? { name: names[0], paths } : null;
+    })();
+}
+
+// A classroom whose network goes and comes, on a plain server of the
+// test's own: the page loaded once, then a whole series without the
+// network; a new build published, after which only its copies are kept;
+// a teacher's own start picture, seen at the next start and kept for one
+// without the network.
+async function offline(engine) {
+    const served = await mkdtemp(join(tmpdir(), 'addition10-offline-'));
+    await cp(folder, served, { recursive: true });
+    const server = await new PlainServer(served).start();
+    let gone = false;
+    let replaced = false;
+    const goes = async () => {
+        gone = true;
+        await server.stop();
+    };
+    const comes = async () => {
+        await server.start();
+        gone = false;
+    };
+    try {
+        const page = await openPage(engine, '/', device(1024, 768),
+            // The replaced picture's compressed copies are asked for first.
+            {
+                base: server.url, offline: () => gone,
+                missing: () => (replaced ? 'bild_start.bmp.' : null),
+            });
+        await programWindow(page, laidOut);
+        const first = await until('the worker to keep the page\'s files',
+            () => page.evaluate(kept));
+        const original = await until('the start picture', () => pictureShown(page));
+
+        await goes();
+        await page.reload();
+        await programWindow(page, laidOut);
+        assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null),
+            'without the network the page\'s worker serves it');
+        await page.press('Enter');
+        await until('the first task without the network', () => answerFieldShown(page));
+        const wrong = await series(page);
+
+        // A new build differs in its worker's mark.
+        const mark = first.name.split(' ').pop();
+        const newer = [...mark].reverse().join('') === mark ? mark.replace(/./, 'x') :
+            [...mark].reverse().join('');
+        const worker = join(served, 'offline.js');
+        const script = await readFile(worker, 'utf8');
+        await writeFile(worker, script.replace(`'${mark}'`, `'${newer}'`));
+        await rm(`${worker}.br`);
+        await rm(`${worker}.gz`);
+        await comes();
+        await page.reload();
+        await programWindow(page, laidOut);
+        const second = await until('only the new build\'s copies', async () => {
+            const now = await page.evaluate(kept);
+            return now !== null && now.name.endsWith(` ${newer}`) && now;
+        });
+
+        // As the read-me tells a teacher: the picture replaced, its
+        // compressed copies removed.
+        const pictures = join(served, 'bilder');
+        await cp(join(pictures, 'bilder_richtige_05.bmp'), join(pictures, 'bild_start.bmp'));
+        await rm(join(pictures, 'bild_start.bmp.br'));
+        await rm(join(pictures, 'bild_start.bmp.gz'));
+        replaced = true;
+        await page.reload();
+        await programWindow(page, laidOut);
+        const own = await until('the teacher\'s picture', async () => {
+            const shown = await pictureShown(page);
+            return shown && shown !== original && shown;
+        });
+        await shot(page, 'teachers-picture');
+        await goes();
+        await page.reload();
+        await programWindow(page, laidOut);
+        const offlineShown = await until('a picture without the network', () => pictureShown(page));
+        assert.ok(offlineShown === own,
+            'without the network the teacher\'s picture shows, not the old one');
+        await closePage(page);
+        return `without the network after one load: a whole series (${wrong} wrong) from the ` +
+            `worker's copies; a new build: only its ${second.paths.length} copies kept; a ` +
+            'teacher\'s picture shown at the next start, also without the network';
+    } finally {
+        if (!gone) {
+            await server.stop();
+        }
+        await rm(served, { recursive: true, force: true });
+    }
 }
 
 async function missingPicture(engine) {
@@ -199,6 +327,31 @@ async function sharpScreen(engine) {
     return `at ratio 2: ${variants.length} sharper pictures fetched, a task answered`;
 }
 
+// The browser zoomed to 200 % after the start, so the ratio goes from 1 to
+// 2: the start picture, once its sharper pictures have come, is drawn
+// exactly as on a screen of ratio 2 from the start.
+async function zoomed(engine) {
+    const sharp = await openPage(engine, '/', device(1024, 768, { ratio: 2 }));
+    await programWindow(sharp, laidOut);
+    const expected = await until('the start picture at ratio 2', () => pictureShown(sharp));
+    await closePage(sharp);
+    const page = await openPage(engine, '/', device(1024, 768));
+    await programWindow(page, laidOut);
+    await until('the start picture at ratio 1', () => pictureShown(page));
+    await page.zoom(2);
+    await until('the start picture drawn from its sharper source',
+        async () => (await pictureShown(page)) === expected);
+    await page.press('Enter');
+    await until('a task after the change', () => answerFieldShown(page));
+    await solve(page, typing(page));
+    await closePage(page);
+    const variants = page.requested().filter((url) => /@[0-9]x\.png$/.test(url));
+    assert.ok(variants.length > 0 && variants.every((url) => url.endsWith('@2x.png')),
+        `after the zoom the pictures of twice the size only: ${variants}`);
+    return `zoomed to 200 % after the start: ${variants.length} sharper pictures fetched, the ` +
+        'start picture drawn from its own, a task answered';
+}
+
 // The page's own sentences where it cannot start: each alone where it
 // is, nothing drawn over it.
 const sentences = () => [...document.querySelectorAll('p')]
@@ -232,8 +385,10 @@ const scenarios = [
     { play: firstTouch, when: (engine) => engine.taps === 'touch' },
     { play: cancelledTouch, when: (engine) => engine.can.cancelTouch },
     { play: sharpScreen, when: (engine) => engine.can.ratio },
+    { play: zoomed, when: (engine) => engine.can.zoom },
     { play: withoutWebAssembly, when: (engine) => engine.can.withoutWebAssembly },
     { play: withoutJavaScript, when: (engine) => engine.can.withoutJavaScript },
+    { play: offline },
 ];
 
 // SCENARIOS names some of them, to look at one alone.

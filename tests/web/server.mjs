@@ -51,7 +51,8 @@ export class PlainServer {
             }
             // As common servers tag a file: by its size and time, so a file
             // replaced within the second is told apart too.
-            const tag = `"${info.size.toString(16)}-${Math.round(info.mtimeMs * 1000).toString(16)}"`;
+            const time = Math.round(info.mtimeMs * 1000).toString(16);
+            const tag = `"${info.size.toString(16)}-${time}"`;
             const headers = {
                 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
                 'Content-Length': info.size,
@@ -63,7 +64,8 @@ export class PlainServer {
             const same = match !== undefined ? match === tag :
                 since !== undefined && Math.floor(info.mtimeMs / 1000) <= Date.parse(since) / 1000;
             if (same) {
-                response.writeHead(304, { ETag: tag, 'Last-Modified': headers['Last-Modified'] }).end();
+                response.writeHead(304, { ETag: tag, 'Last-Modified': headers['Last-Modified'] });
+                response.end();
                 return;
             }
             response.writeHead(200, headers);

@@ -12,6 +12,7 @@ export const laidOutWithPad = { width: 823, height: 413 };
 const answerField = { x: 504, y: 208, width: 49, height: 60 };
 const countField = { x: 192, y: 328, width: 33, height: 24 };
 const startButton = { x: 48, y: 312, width: 75, height: 25 };
+const pictureBox = { x: 16, y: 48, width: 300, height: 145 };
 // The pad's keys: 64 pixels and a gap of 8, as on a telephone.
 const pad = { x: 603, y: 66, key: 64, gap: 8 };
 // Every sum that crosses ten.
@@ -55,7 +56,9 @@ function windowsOf(page) {
 
 export async function programWindow(page, size) {
     return until(`the program's window at ${size.width} x ${size.height}`, async () => {
-        const shown = await page.evaluate(() => document.getElementById('status').hidden);
+        // The page's own ten-frame and sentence are gone once it shows.
+        const shown = await page.evaluate(() => document.getElementById('status').hidden &&
+            document.getElementById('laden').hidden);
         const windows = await windowsOf(page);
         return shown && windows.length > 0 && windows[0].width === size.width &&
             windows[0].height === size.height && windows[0];
@@ -83,6 +86,12 @@ function pixelsOf(page, part) {
 
 async function fingerprint(page, part) {
     return (await pixelsOf(page, part)).map((p) => p.join(',')).join(';');
+}
+
+// The picture in the window's picture box, once one is drawn there.
+export async function pictureShown(page) {
+    const pixels = (await pixelsOf(page, pictureBox)).map((p) => p.join(','));
+    return new Set(pixels).size > 1 && pixels.join(';');
 }
 
 const isYellow = ([r, g, b]) => r > 230 && g > 230 && b < 60;
