@@ -9,8 +9,9 @@
 # and WebKitGTK (ENGINES names some of chromium, firefox and webkit), each
 # load in a browser of its own (bench/web/first-frame.mjs): the median time
 # to the first frame with the program's window and start picture, each
-# engine beside Chromium; and what a page load downloads, raw (what a
-# server that does not compress sends), with brotli and with gzip. A
+# engine beside Chromium; what one load takes from a plain server, which
+# sends every file as it lies, in each engine; and the sizes of what a page
+# load fetches, raw, with brotli and with gzip. A
 # benchmark, not a test: it prints figures and fails only if the page does
 # not start. Run as root, after web-build.sh.
 # Usage: web-bench.sh [RUNS]
@@ -22,7 +23,7 @@ in_root() {
     web_client
     cp /src/addition10/bench/web/first-frame.mjs /work/web-test/
     serve /src/build-web
-    ENGINES=${ENGINES:-} SITE=$site RUNS=$1 node /work/web-test/first-frame.mjs
+    ENGINES=${ENGINES:-} SITE=$site FOLDER=/src/build-web RUNS=$1 node /work/web-test/first-frame.mjs
 }
 
 if [ "${1:-}" = --in-root ]; then

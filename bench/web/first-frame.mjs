@@ -5,11 +5,17 @@
 // How soon the web page shows the program: from navigation to the first
 // frame with the program's window and its start picture, in each engine of
 // ENGINES (chromium, firefox, webkit; all three unless set), each load in a
-// browser of its own, so from an empty cache. Prints the figures, each
-// engine beside Chromium; judges nothing.
+// browser of its own, so from an empty cache. Then, in each engine, what
+// one load takes from a plain server (tests/web/server.mjs) that sends
+// every file as it lies: from the address of the page to the program's
+// window, with what the page's worker keeps for a start without the
+// network. Prints the figures, each engine beside Chromium; judges nothing.
 import { device, engines, Watch } from './engines.mjs';
+import { PlainServer } from './server.mjs';
 
 const site = process.env.SITE;
+// The folder served at SITE.
+const folder = process.env.FOLDER;
 const runs = Number(process.env.RUNS || 11);
 const names = (process.env.ENGINES || 'chromium firefox webkit').split(/\s+/).filter(Boolean);
 
@@ -49,6 +55,49 @@ function firstFrame() {
     });
 }
 
+// Once the page's worker keeps the page, the program and the start
+// picture (the worker needs a secure page: 127.0.0.1 is one).
+function workerDone() {
+    return (async () => {
+        const window = document.getElementById('laden').hidden;
+        if (!window || !('serviceWorker' in navigator)) {
+            return window && 'no worker';
+        }
+        const names = await caches.keys();
+        if (names.length !== 1) {
+            return false;
+        }
+        const paths = (await (await caches.open(names[0])).keys())
+            .map((request) => new URL(request.url).pathname);
+        return paths.some((path) => path.startsWith('/addition10.wasm')) &&
+            paths.some((path) => path.startsWith('/bilder/bild_start.bmp')) && 'kept';
+    })();
+}
+
+async function plainServerLoad(name) {
+    const server = await new PlainServer(folder).start();
+    const [engine] = engines([name]);
+    await engine.start();
+    try {
+        const page = await engine.open(`${server.url}/`, device(1024, 768),
+            new Watch(name, []));
+        const deadline = Date.now() + 60000;
+        let worker = false;
+        while (!worker && Date.now() < deadline) {
+            worker = await page.evaluate(workerDone);
+            if (!worker) {
+                await new Promise((resolve) => setTimeout(resolve, 20));
+            }
+        }
+        await page.close();
+        const program = server.requests.filter((path) => path.startsWith('/addition10.wasm'));
+        return { bytes: server.sent, program, worker: worker || 'the worker did not finish' };
+    } finally {
+        await engine.stop();
+        await server.stop();
+    }
+}
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const results = [];
@@ -73,12 +122,16 @@ for (const name of names) {
             await engine.stop();
         }
     }
+    const plain = await plainServerLoad(name);
     results.push({ name, label, frame: median(frames) });
     console.log(`${label}: first frame with the start picture, from navigation, median of ` +
         `${runs}: ${median(frames).toFixed(0)} ms (fastest ${Math.min(...frames).toFixed(0)}, ` +
         `slowest ${Math.max(...frames).toFixed(0)}); the page itself ready after ` +
         `${median(ready).toFixed(0)} ms` +
         (early ? `; ${early} frame(s) already drawn when the watch began` : ''));
+    console.log(`${label}: one load from a plain server: ${(plain.bytes / 1024).toFixed(0)} KiB ` +
+        `(${(plain.bytes / 1e6).toFixed(2)} MB), the program as ${plain.program.join(', ')}; ` +
+        `the worker's copies: ${plain.worker}`);
 }
 const chromium = results.find((result) => result.name === 'chromium');
 if (chromium) {
