@@ -22,7 +22,9 @@ ROOT_PACKAGES=(build-essential cmake ninja-build dpkg-dev emscripten
     qt6-translations-l10n chromium firefox-esr webkit2gtk-driver xvfb nodejs npm brotli python3
     fonts-dejavu-core fonts-sil-andika python3-fonttools locales ca-certificates procps)
 
-base=$(pwd)/build-web-root
+# WEB_ROOT_DIR names another folder for the root (a copy of it), so that
+# tests can run side by side, each in a root of its own.
+base=${WEB_ROOT_DIR:-$(pwd)/build-web-root}
 root=$base/root
 
 in_chroot() { run_in_root "$root" "$@"; }

@@ -9,9 +9,10 @@
 # driven by puppeteer-core (pinned in tests/web) and WebKitGTK's MiniBrowser
 # by its WebDriver, each by tests/web/play.mjs, which plays as a child would
 # and fails on any error in the browser's console; its scenes without the
-# network serve a copy of the folder themselves (tests/web/server.mjs). ENGINES names some of
-# chromium, firefox and webkit (all three unless set). Screenshots go to
-# build-web-root/test/. Run as root, after web-build.sh.
+# network serve a copy of the folder themselves (tests/web/server.mjs).
+# ENGINES names some of chromium, firefox and webkit (all three unless
+# set). Screenshots go to build-web-root/test/ (or the test/ beside
+# WEB_ROOT_DIR's root). Run as root, after web-build.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/web-root.sh

@@ -98,6 +98,22 @@ async function plainServerLoad(name) {
     }
 }
 
+// WebKitGTK's web process may die of its own fault (see the README): a
+// load that ended so is made again, and said, rather than ending the
+// benchmark; any other failure ends it.
+async function again(what, load) {
+    for (let tries = 1; ; tries += 1) {
+        try {
+            return await load();
+        } catch (error) {
+            if (tries === 3 || !/page crash/.test(error.message)) {
+                throw error;
+            }
+            console.log(`${what}: the browser's page crashed (${error.message}); loaded again`);
+        }
+    }
+}
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const results = [];
@@ -107,22 +123,24 @@ for (const name of names) {
     let early = 0;
     let label = name;
     for (let run = 0; run < runs; run += 1) {
-        const [engine] = engines([name]);
-        await engine.start();
-        try {
-            label = `${engine.name} ${engine.version}`;
-            const watch = new Watch(label, []);
-            const page = await engine.open(`${site}/`, device(1024, 768), watch);
-            const seen = await page.evaluate(firstFrame);
-            frames.push(seen.frame);
-            ready.push(seen.ready);
-            early += seen.early;
-            await page.close();
-        } finally {
-            await engine.stop();
-        }
+        const seen = await again(name, async () => {
+            const [engine] = engines([name]);
+            await engine.start();
+            try {
+                label = `${engine.name} ${engine.version}`;
+                const page = await engine.open(`${site}/`, device(1024, 768), new Watch(label, []));
+                const frame = await page.evaluate(firstFrame);
+                await page.close();
+                return frame;
+            } finally {
+                await engine.stop();
+            }
+        });
+        frames.push(seen.frame);
+        ready.push(seen.ready);
+        early += seen.early;
     }
-    const plain = await plainServerLoad(name);
+    const plain = await again(name, () => plainServerLoad(name));
     results.push({ name, label, frame: median(frames) });
     console.log(`${label}: first frame with the start picture, from navigation, median of ` +
         `${runs}: ${median(frames).toFixed(0)} ms (fastest ${Math.min(...frames).toFixed(0)}, ` +
