@@ -4,9 +4,11 @@
 
 #include "AnswerField.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -170,6 +172,34 @@ void AnswerField::dropEvent(QDropEvent* event) {
         return;
     }
     QLineEdit::dropEvent(event);
+}
+
+void AnswerField::setOnScreenKeyboard(bool allowed) {
+    if (onScreenKeyboard_ == allowed) {
+        return;
+    }
+    onScreenKeyboard_ = allowed;
+    // A text field asks for the keyboard at every key it lets go and every
+    // tap, unless the application says no; this field is the only one in
+    // the program that takes text.
+    qApp->setAutoSipEnabled(allowed);
+    // A keyboard the field called up before stays otherwise until the focus moves.
+    if (hasFocus()) {
+        QInputMethod* method = QGuiApplication::inputMethod();
+        method->update(Qt::ImEnabled);
+        if (!allowed) {
+            method->hide();
+        }
+    }
+}
+
+QVariant AnswerField::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // A field that takes no input method is one the system brings no
+    // keyboard for; typed keys still reach it as keys.
+    if (query == Qt::ImEnabled && !onScreenKeyboard_) {
+        return false;
+    }
+    return QLineEdit::inputMethodQuery(query);
 }
 
 void AnswerField::setTextColor(QColor color) {

@@ -32,6 +32,13 @@ public:
     // one that half-width glyphs cannot fit is drawn smaller.
     void fitText(const QStringList& samples);
 
+    // Whether the field may call up the system's on-screen keyboard when it
+    // takes the focus or is tapped. Where the number pad stands beside it,
+    // that keyboard would only cover the task and the pad.
+    void setOnScreenKeyboard(bool allowed);
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 signals:
     // A fresh press of Enter; Enter held down does not submit again.
     void submitted();
@@ -58,6 +65,7 @@ private:
 
     QString heldText_;
     bool holdSelection_ = false;
+    bool onScreenKeyboard_ = true;
     // When Enter was last let go, by the window system's clock, and whether
     // any key came since; 0 when no time is known.
     quint64 enterReleased_ = 0;

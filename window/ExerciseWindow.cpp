@@ -332,6 +332,8 @@ void ExerciseWindow::enterTouchMode() {
         button->resize(button->width(), std::max(button->height(), Look::kTouchTarget));
     }
     GeneralErrorHandler::setTouchTargets(true);
+    // The pad stands in for the system's on-screen keyboard.
+    answerField_->setOnScreenKeyboard(false);
     // Made only here: a desktop without a touch screen starts without it.
     const int key = padKeySize();
     pad_ = new NumberPad(this, kPadPlace, answerField_, key);
