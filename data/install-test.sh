@@ -5,9 +5,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The command and the menu entry as installed under a prefix given only at
-# install time, one with a blank and a quote in it, and under a staging
-# DESTDIR: each must start the program installed there (shown by its
-# --version) and pass on its arguments.
+# install time, with each character a menu entry reserves, and under a
+# staging DESTDIR: each must start the program installed there (shown by its
+# --version) and pass on its arguments, and the entry must be valid. A
+# prefix that no menu entry can carry is refused before anything is
+# installed.
 # Usage: install-test.sh CMAKE BUILD-DIR VERSION
 set -u
 cmake=$1
@@ -15,7 +17,8 @@ build=$2
 version=$3
 failed=0
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+log=$(mktemp)
+trap 'rm -rf "$work" "$log"' EXIT
 
 fail() { echo "FAIL $*"; failed=1; }
 
@@ -27,7 +30,7 @@ exec_of() {
         sed -n 's/^Exec=//p' "$1" | head -n 1
     else
         sed -n "s/^Exec=\(.*\) $2\$/\1/p" "$1"
-    fi | sed -e 's/\\\\/\\/g' -e 's/^"\(.*\)"$/\1/' -e 's/\\\(.\)/\1/g'
+    fi | sed -e 's/\\\\/\\/g' -e 's/%%/%/g' -e 's/^"\(.*\)"$/\1/' -e 's/\\\(.\)/\1/g'
 }
 
 # check PREFIX ROOT: what is installed under ROOT names PREFIX.
@@ -45,7 +48,7 @@ check() {
     *"unbekannte Option „--kein-argument“"*) ;;
     *) fail "$prefix: the command did not pass on its argument: $said" ;;
     esac
-    grep -qx "Path=$prefix/share/addition10" "$entry" || fail "$prefix: $(grep '^Path=' "$entry")"
+    grep -qxF "Path=$prefix/share/addition10" "$entry" || fail "$prefix: $(grep '^Path=' "$entry")"
     exec=$(exec_of "$entry")
     [ "$exec" = "$prefix/bin/addition10" ] || fail "$prefix: the entry runs $exec"
     # A reserved character of the desktop entry format (a blank, a quote,
@@ -62,6 +65,10 @@ check() {
     if command -v desktop-file-validate >/dev/null; then
         desktop-file-validate "$entry" || fail "$prefix: the entry is not valid"
     fi
+    # Where software centres read it; share/appdata is the old place.
+    [ -f "$root$prefix/share/metainfo/de.addition10.addition10.metainfo.xml" ] ||
+        fail "$prefix: no AppStream file in share/metainfo"
+    [ ! -e "$root$prefix/share/appdata" ] || fail "$prefix: something in the old share/appdata"
     [ -f "$root$prefix/share/addition10/bilder/bild_start.bmp" ] || fail "$prefix: no pictures"
     for scale in 2 3; do
         [ -f "$root$prefix/share/addition10/bilder/bild_start@${scale}x.png" ] ||
@@ -75,18 +82,40 @@ for prefix in "$work/Mein Ordner/Lehrer's Programme" "$work/O'Brien"; do
     check "$prefix" ""
 done
 
-# Folders CMake cannot carry whole are refused before anything is
-# installed, never turned into a command that starts a cut path.
-for prefix in "$work/Schule;Klasse 2" "$work/Schule
-Klasse 2"; do
-    if "$cmake" --install "$build" --prefix "$prefix" >"$work/log" 2>&1; then
-        fail "installed to a folder with a ';' or a line break: $prefix"
-    elif ! grep -q "Cannot install to" "$work/log"; then
-        fail "refused $prefix without saying why: $(cat "$work/log")"
-    elif [ -e "$work/Schule" ]; then
-        fail "refused $prefix, but installed to $work/Schule"
+# Each character the freedesktop.org desktop entry format reserves in an
+# Exec value, a field code's %, a key's = and a letter beyond ASCII: each is
+# quoted or escaped where the command and the entry name the folder.
+for c in ' ' '"' "'" '>' '<' '~' '|' '&' '$' '*' '?' '#' '(' ')' '`' '%' '=' 'Ü'; do
+    prefix="$work/Klasse${c}2"
+    if "$cmake" --install "$build" --prefix "$prefix" >"$log" 2>&1; then
+        check "$prefix" ""
     else
-        echo "PASS refused, nothing installed: $(printf '%s' "$prefix" | tr '\n' '|')"
+        fail "install to $prefix: $(cat "$log")"
+    fi
+    rm -rf "$prefix"
+done
+
+# Folders no menu entry or command can carry whole are refused before
+# anything is installed, never turned into one that starts a cut path or
+# into a tree at another folder: a control character (a tab, a line break,
+# a carriage return, an escape, a delete), a ';' (a list to CMake) and a
+# backslash (a folder separator to CMake).
+# What the folder holds, to see that a refused install adds nothing.
+holds() { find "$work" -mindepth 1 -maxdepth 1 | sort; }
+before=$(holds)
+for refused in '073 a semicolon' '012 a line break' '011 a tab' '015 a carriage return' \
+    '033 an escape' '177 a delete' '134 a backslash'; do
+    code=${refused%% *}
+    shown=" a folder with ${refused#* }"
+    prefix=$(printf "%s/Schule\\${code}Klasse 2" "$work")
+    if "$cmake" --install "$build" --prefix "$prefix" >"$log" 2>&1; then
+        fail "installed to$shown"
+    elif ! grep -q "Cannot install to" "$log"; then
+        fail "refused$shown without saying why: $(cat "$log")"
+    elif [ "$(holds)" != "$before" ]; then
+        fail "refused$shown, but installed: $(holds)"
+    else
+        echo "PASS refused, nothing installed:$shown"
     fi
 done
 
