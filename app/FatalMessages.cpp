@@ -7,10 +7,14 @@
 #include "System.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -45,10 +49,18 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& te
                                        text.startsWith(QLatin1String("The Wayland"))));
     }
     if (type == QtFatalMsg) {
-        end(starting
-                ? FatalMessages::noDisplay(environment("QT_QPA_PLATFORM"), environment("DISPLAY"),
-                                           environment("WAYLAND_DISPLAY"))
-                : FatalMessages::fatal(text));
+        if (!starting) {
+            end(FatalMessages::fatal(text));
+        }
+        QStringList words;
+        for (const auto& [heldType, heldText] : held) {
+            words << heldText;
+        }
+        end(FatalMessages::noDisplay(
+            environment("QT_QPA_PLATFORM"), environment("DISPLAY"), environment("WAYLAND_DISPLAY"),
+            FatalMessages::missingModules(words),
+            QDir::toNativeSeparators(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                     QStringLiteral("/platforms"))));
     }
     if (starting) {
         held.append({type, text});
@@ -77,8 +89,23 @@ void FatalMessages::checkScreen() {
     }
 }
 
+QStringList FatalMessages::missingModules(const QStringList& startupWords) {
+    // Qt names each module of a window system it tried and did not find.
+    static const QRegularExpression notFound(
+        QStringLiteral("^Could not find the Qt platform plugin \"([^\"]+)\""));
+    QStringList missing;
+    for (const QString& text : startupWords) {
+        const QRegularExpressionMatch match = notFound.match(text);
+        if (match.hasMatch() && !missing.contains(match.captured(1))) {
+            missing << match.captured(1);
+        }
+    }
+    return missing;
+}
+
 QString FatalMessages::noDisplay(const QString& platform, const QString& display,
-                                 const QString& wayland) {
+                                 const QString& wayland, const QStringList& missing,
+                                 const QString& folder) {
     const QString start = QStringLiteral("Addition 10-er Übergang kann nicht starten: ");
     if (const std::optional<QString> known = System::displayFailure()) {
         return start + *known;
@@ -95,15 +122,50 @@ QString FatalMessages::noDisplay(const QString& platform, const QString& display
                                       "noch WAYLAND_DISPLAY ist gesetzt. Bitte in einer "
                                       "grafischen Sitzung starten.");
     }
-    QStringList tried;
-    if (!display.isEmpty()) {
-        tried << QStringLiteral("DISPLAY=„%1“").arg(display);
+    const QString x11 = QStringLiteral("DISPLAY=„%1“").arg(display);
+    const QString waylandDisplay = QStringLiteral("WAYLAND_DISPLAY=„%1“").arg(wayland);
+    const auto isMissing = [&missing](const char* module) {
+        return std::any_of(missing.begin(), missing.end(), [module](const QString& m) {
+            return m.startsWith(QLatin1String(module));
+        });
+    };
+    if (missing.isEmpty()) {
+        QStringList tried;
+        if (!display.isEmpty()) {
+            tried << x11;
+        }
+        if (!wayland.isEmpty()) {
+            tried << waylandDisplay;
+        }
+        return start +
+               QStringLiteral("Es wurde keine grafische Anzeige gefunden, %1 antwortet nicht.")
+                   .arg(tried.join(QStringLiteral(" und ")));
     }
-    if (!wayland.isEmpty()) {
-        tried << QStringLiteral("WAYLAND_DISPLAY=„%1“").arg(wayland);
+    // A display is there, but Qt lacks what speaks to it: the message names
+    // the module and where it was looked for, and what else was tried.
+    QStringList said;
+    for (const QString& module : missing) {
+        QString sentence = QStringLiteral("Das Anzeige-Modul „%1“ von Qt fehlt (gesucht in „%2“)")
+                               .arg(module, folder);
+        if (module.startsWith(QLatin1String("wayland")) && !wayland.isEmpty()) {
+            sentence += QStringLiteral(", das die Wayland-Anzeige %1 bräuchte; bei Debian und "
+                                       "Ubuntu bringt es das Paket qt6-wayland")
+                            .arg(waylandDisplay);
+        } else if (module.startsWith(QLatin1String("xcb")) && !display.isEmpty()) {
+            sentence += QStringLiteral(", das die X11-Anzeige %1 bräuchte").arg(x11);
+        }
+        said << sentence + u'.';
     }
-    return start + QStringLiteral("Es wurde keine grafische Anzeige gefunden, %1 antwortet nicht.")
-                       .arg(tried.join(QStringLiteral(" und ")));
+    if (!isMissing("xcb")) {
+        said << (display.isEmpty()
+                     ? QStringLiteral("Über X11 geht es auch nicht, denn DISPLAY ist nicht gesetzt "
+                                      "(kein XWayland).")
+                     : QStringLiteral("Über X11 geht es auch nicht: %1 antwortet nicht.").arg(x11));
+    }
+    if (!wayland.isEmpty() && !isMissing("wayland")) {
+        said << QStringLiteral("%1 antwortet nicht.").arg(waylandDisplay);
+    }
+    return start + said.join(u' ');
 }
 
 QString FatalMessages::displayLost(const QString& display, const QString& wayland, bool isWayland) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Qt ends the process with an abort (and a core file) on a fatal message,
 // after an English text that, for a missing display, tells the user to
@@ -23,8 +24,13 @@ void checkScreen();
 inline constexpr int kLeastDepth = 15;
 
 // The message for a window system that could not be reached, from
-// QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY as they were set.
-QString noDisplay(const QString& platform, const QString& display, const QString& wayland);
+// QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY as they were set, and the
+// modules of Qt for a window system (wayland, xcb) that it looked for in
+// `folder` and did not find.
+QString noDisplay(const QString& platform, const QString& display, const QString& wayland,
+                  const QStringList& missing = {}, const QString& folder = {});
+// The modules Qt says it could not find, in its own words as it starts.
+QStringList missingModules(const QStringList& startupWords);
 // The message for a window system that went away while the program ran.
 QString displayLost(const QString& display, const QString& wayland, bool isWayland);
 QString fatal(const QString& detail);

@@ -45,8 +45,11 @@ int Startup::run(int argc, char* argv[]) {
     QApplication app(qtArgc, argv);
     FatalMessages::guiStarted();
     FatalMessages::checkScreen();
-    // Lets the desktop match the window to its menu entry and icon.
+    // Lets the desktop match the window to its menu entry and icon: by the
+    // entry's name on Wayland, by the window's class (the entry's
+    // StartupWMClass) on X11, whatever name the program was started by.
     QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
+    QCoreApplication::setApplicationName(QStringLiteral("addition10"));
     prepareApplication();
     ExerciseWindow window(nullptr, options.pad);
     System::showWindow(window);
