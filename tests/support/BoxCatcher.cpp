@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 QtMessageHandler passedOn = nullptr;
 
@@ -29,9 +31,22 @@ BoxCatcher::BoxCatcher() {
     // After the test framework's own handler, which it hands everything else.
     static const bool filtered = (passedOn = qInstallMessageHandler(withoutSizeHintNotes), true);
     Q_UNUSED(filtered);
+    // Every box as it is shown, counted with those still open beside it.
+    QCoreApplication::instance()->installEventFilter(this);
     timer_.setInterval(1);
     connect(&timer_, &QTimer::timeout, this, &BoxCatcher::closeModal);
     timer_.start();
+}
+
+bool BoxCatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr) {
+        int open = 0;
+        for (const QWidget* top : QApplication::topLevelWidgets()) {
+            open += qobject_cast<const QMessageBox*>(top) != nullptr && top->isVisible();
+        }
+        mostAtOnce = std::max(mostAtOnce, open);
+    }
+    return false;
 }
 
 void BoxCatcher::closeModal() {
@@ -61,6 +76,9 @@ void BoxCatcher::settle() {
     // are delivered first, whether or not they lead to a box.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QTRY_VERIFY(GeneralErrorHandler::idle() && QApplication::activeModalWidget() == nullptr);
+    // A child answers the box it sees; a second one at the same time would
+    // stand behind or on top of it.
+    QVERIFY2(mostAtOnce <= 1, qPrintable(QStringLiteral("%1 boxes at once").arg(mostAtOnce)));
 }
 
 QStringList BoxCatcher::take() {

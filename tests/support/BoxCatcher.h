@@ -25,10 +25,15 @@ public:
     QStringList titles;
     // How a box is answered; closed by the window system when not set.
     std::function<void(QWidget* box)> answer;
+    // The most boxes ever shown at once: one box after another, never two.
+    int mostAtOnce = 0;
 
     // Lets the event loop run until the boxes the last action caused are shown and closed.
     void settle();
     QStringList take();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void closeModal();

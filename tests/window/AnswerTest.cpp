@@ -38,6 +38,21 @@ private slots:
         QCOMPARE(e.countField->text(), QStringLiteral("1"));
     }
 
+    // Enter hammered on "?": three failures in one pass of the event loop
+    // are three boxes, one after another, never two at once.
+    void threeFailuresAtOnceShowOneBoxAtATime() {
+        WindowDriver d;
+        d.press(Qt::Key_Return);
+        for (int press = 0; press < 3; ++press) {
+            QCoreApplication::postEvent(d.window().windowHandle(),
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
+                                                      Qt::NoModifier, QStringLiteral("\r")));
+        }
+        QCOMPARE(d.boxes.take(),
+                 QStringList(3, QStringLiteral("'?' ist kein gültiger Integerwert")));
+        QCOMPARE(d.boxes.mostAtOnce, 1);
+    }
+
     // A box that goes without an answer, taken away with a window it
     // belonged to, holds up no later box: the next one still comes.
     void aBoxGoneUnansweredHoldsUpNoOther() {

@@ -58,6 +58,8 @@ expect 2 "" "unbekannte Option „-platform“" -platform offscreen
 expect 2 "" "unbekannte Option „--verbose“" --verbose
 expect 2 "" "„addition10 --help“ zeigt, was das Programm annimmt." --hilfe
 expect 2 "" "unerwartetes Argument „aufgabe.txt“" aufgabe.txt
+# A lone "-" names standard input, an argument and no option, before "--" too.
+expect 2 "" "unerwartetes Argument „-“" -
 expect 2 "" "unerwartetes Argument „-“" -- -
 # After "--" every word is an argument, an option's name too.
 expect 2 "" "unerwartetes Argument „-h“" -- -h
