@@ -14,8 +14,11 @@ namespace Look {
 
 inline constexpr const char* kSans = "MS Sans Serif";
 inline constexpr const char* kDigits = "LA8";
-// The least a child's fingertip hits surely: 9 mm at 96 dots an inch.
-inline constexpr int kTouchTarget = 34;
+// The least a child's fingertip hits surely: 9 mm, 34 pixels at 96 dots an
+// inch, and one pixel more. At a scale of 125 % or 175 % a button's edges
+// fall between the screen's pixels, and one of 34 is drawn a fraction of a
+// pixel under 9 mm.
+inline constexpr int kTouchTarget = 35;
 
 // The style and the stand-ins for the whole process; safe to call more
 // than once.

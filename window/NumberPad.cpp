@@ -16,10 +16,12 @@ NumberPad::NumberPad(QWidget* parent, QPoint topLeft, QWidget* target, int key)
     : QWidget(parent), key_(key), target_(target) {
     setGeometry(QRect(topLeft, sizeFor(key)));
     setFont(Look::font(Look::kDigits, 32, true));
-    // The layout of a telephone's keys, which children know best.
+    // The layout of a telephone's keys, 1 2 3 on top, as on the tablets and
+    // telephones children know: read as they count, row by row, the way a
+    // ten-frame fills. A calculator has its rows the other way round.
     for (int digit = 1; digit <= 9; ++digit) {
         QPushButton* key = addKey(QString::number(digit), QStringLiteral("Taste%1").arg(digit),
-                                  (9 - digit) / 3, (digit - 1) % 3);
+                                  (digit - 1) / 3, (digit - 1) % 3);
         connect(key, &QPushButton::clicked, this,
                 [this, digit] { press(Qt::Key_0 + digit, QString::number(digit)); });
     }

@@ -87,6 +87,16 @@ void WindowDriver::tap(QWidget* widget, QPointingDevice* device) {
     QTest::touchEvent(window, device).release(0, window->mapFromGlobal(onScreen));
 }
 
+void WindowDriver::cancelledTouch(QWidget* widget, QPointingDevice* device) {
+    QWindow* window = widget->window()->windowHandle();
+    const QPoint at = widget->mapTo(widget->window(), widget->rect().center());
+    QTouchEvent begin(QEvent::TouchBegin, device, Qt::NoModifier,
+                      {QEventPoint(0, QEventPoint::Pressed, at, window->mapToGlobal(at))});
+    QCoreApplication::sendEvent(window, &begin);
+    QTouchEvent cancel(QEvent::TouchCancel, device);
+    QCoreApplication::sendEvent(window, &cancel);
+}
+
 void WindowDriver::pressAsMouse(QWidget* widget, const QPointingDevice* device) {
     QWindow* window = widget->window()->windowHandle();
     const QPoint at = widget->mapTo(widget->window(), widget->rect().center());
@@ -153,6 +163,20 @@ QSet<QString> WindowDriver::visible() const {
     return names;
 }
 
+QSize drawnSize(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    const QColor background = widget->palette().color(QPalette::Window);
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!nearColour(image.pixelColor(x, y), background, 12)) {
+                drawn |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return (QSizeF(drawn.size()) / image.devicePixelRatio()).toSize();
+}
+
 void expectScreen(WindowDriver& driver, Screen screen) {
     const WindowElements& e = driver.elements();
     const QSet<QString> task{"Image1", "Label3", "Label1", "Label2", "Lb3",   "Lb4",
@@ -194,7 +218,9 @@ void expectScreen(WindowDriver& driver, Screen screen) {
     QCOMPARE(driver.window().size(), driver.touchExpected && pad != nullptr
                                          ? QSize(pad->geometry().right() + 13, 413)
                                          : QSize(595, 413));
-    const int buttonHeight = driver.touchExpected ? 34 : 25;
+    // At a touch screen 9 mm at the least, and a pixel more for scales
+    // that put the edges between the screen's pixels.
+    const int buttonHeight = driver.touchExpected ? 35 : 25;
     QCOMPARE(e.startButton->geometry(), QRect(48, 312, 75, buttonHeight));
     QCOMPARE(e.stopButton->geometry(), QRect(296, 312, 75, buttonHeight));
     QCOMPARE(e.picture->size(), box);

@@ -35,6 +35,9 @@ public:
     void click(QWidget* widget);
     // A finger's tap in the middle of `widget`, on the screen of `device`.
     static void tap(QWidget* widget, QPointingDevice* device);
+    // A finger's touch in the middle of `widget` that the system then takes
+    // back, as it does with a palm or a gesture of its own: no release.
+    static void cancelledTouch(QWidget* widget, QPointingDevice* device);
     // The same tap as a system hands it on that makes no touch events of
     // it: a mouse press and release that name the screen they came from.
     static void pressAsMouse(QWidget* widget, const QPointingDevice* device);
@@ -74,6 +77,10 @@ inline bool nearColour(QColor a, QColor b, int tolerance) {
                std::abs(a.blue() - b.blue()) <
            tolerance;
 }
+
+// The size `widget` is drawn at, as a child sees it: the bounds of what
+// differs from the window's background behind it, in the window's pixels.
+QSize drawnSize(QWidget* widget);
 
 // The screens of a series and what each must show.
 enum class Screen { Start, StartAfterStop, Task, Reward, Final };

@@ -104,10 +104,14 @@ private slots:
                                 .arg(window.frameGeometry().height())));
         const QList<QPushButton*> keys = d.pad()->findChildren<QPushButton*>();
         QCOMPARE(keys.size(), 12);
-        for (const QPushButton* key : keys) {
+        for (QPushButton* key : keys) {
             const QRect onScreen(key->mapToGlobal(QPoint(0, 0)), key->size());
-            QVERIFY2(screen.contains(onScreen) && key->width() >= 34 && key->height() >= 34,
-                     qPrintable(key->objectName()));
+            const QSize drawn = drawnSize(key);
+            QVERIFY2(screen.contains(onScreen) && drawn.width() >= 35 && drawn.height() >= 35,
+                     qPrintable(QStringLiteral("%1: %2 x %3")
+                                    .arg(key->objectName())
+                                    .arg(drawn.width())
+                                    .arg(drawn.height())));
         }
         QCOMPARE(d.pad()->pos(), QPoint(603, 66));
     }

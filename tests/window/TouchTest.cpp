@@ -37,6 +37,14 @@ const QPointingDevice* tapsOnlyScreen() {
     return &device;
 }
 
+// A touch screen the system never announces, whose touches come as such.
+QPointingDevice* unannouncedScreen() {
+    static QPointingDevice device(
+        QStringLiteral("unannounced"), 4712, QInputDevice::DeviceType::TouchScreen,
+        QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 10, 0);
+    return &device;
+}
+
 QPushButton* padKey(const WindowDriver& d, const QString& name) {
     NumberPad* pad = d.pad();
     auto* key = pad != nullptr ? pad->findChild<QPushButton*>(name) : nullptr;
@@ -89,6 +97,10 @@ private slots:
         QTest::newRow("a tap handed on as a mouse press")
             << PadChoice::Auto << false << "mouse" << true;
         QTest::newRow("never, tapped as a mouse") << PadChoice::Never << false << "mouse" << false;
+        // The system may take a touch back (a palm, a gesture of its own):
+        // the child still touched the screen, and Enter then starts.
+        QTest::newRow("a first touch the system cancels")
+            << PadChoice::Auto << false << "cancel" << true;
         QTest::newRow("the first touch") << PadChoice::Auto << false << "tap" << true;
         QTest::newRow("never, touched") << PadChoice::Never << false << "tap" << false;
         QTest::newRow("a touch screen") << PadChoice::Auto << true << "click" << true;
@@ -113,6 +125,13 @@ private slots:
         QTRY_VERIFY(available.contains(d.window().frameGeometry()));
         if (how == "tap") {
             WindowDriver::tap(d.elements().startButton, touchScreen());
+        } else if (how == "cancel") {
+            WindowDriver::cancelledTouch(d.elements().startButton, unannouncedScreen());
+            d.boxes.settle();
+            // Touched, but nothing pressed.
+            d.touchExpected = pad;
+            ASSERT_SCREEN(d, Screen::Start);
+            d.press(Qt::Key_Return);
         } else if (how == "mouse") {
             WindowDriver::pressAsMouse(d.elements().startButton, tapsOnlyScreen());
         } else {
@@ -146,7 +165,7 @@ private slots:
             QCOMPARE(touch[i]->objectName(), plain[i]->objectName());
             QRect expected = plain[i]->geometry();
             if (qobject_cast<QPushButton*>(plain[i]) != nullptr) {
-                expected.setHeight(34);
+                expected.setHeight(35);
             }
             QCOMPARE(touch[i]->geometry(), expected);
         }
@@ -243,12 +262,32 @@ private slots:
         }
     }
 
+    // The pad's keys stand as on a telephone: 1 2 3 on top, as a child
+    // counts and a ten-frame fills, and delete, 0 and OK below.
+    void theKeysStandAsOnATelephone() {
+        WindowDriver d(nullptr, PadChoice::Always);
+        d.press(Qt::Key_Return);
+        ASSERT_SCREEN(d, Screen::Task);
+        QMap<int, QMap<int, QString>> rows;
+        for (const QPushButton* key : d.pad()->findChildren<QPushButton*>()) {
+            const QString name =
+                key->accessibleName().isEmpty() ? key->text() : key->accessibleName();
+            rows[key->y()][key->x()] = name;
+        }
+        QStringList seen;
+        for (const auto& row : rows) {
+            seen << QStringList(row.values()).join(u' ');
+        }
+        QCOMPARE(seen, (QStringList{"1 2 3", "4 5 6", "7 8 9", "Löschen 0 OK"}));
+    }
+
     // A whole series played with the fingers alone, at ratio 1 and 2: the
-    // pad, Start, Weiter and the box's OK are all tapped, each a
+    // pad, Start, Weiter and the box's OK are all tapped, each drawn at a
     // fingertip's size at least, and no key is ever pressed.
     void aWholeSeriesByTouchAlone_data() {
         QTest::addColumn<qreal>("ratio");
         QTest::newRow("ratio 1") << 1.0;
+        QTest::newRow("ratio 1.5") << 1.5;
         QTest::newRow("ratio 2") << 2.0;
     }
     void aWholeSeriesByTouchAlone() {
@@ -261,13 +300,13 @@ private slots:
         const WindowElements& e = d.elements();
         QList<QSize> tapped;
         const auto tap = [&](QWidget* target) {
-            tapped << target->size();
+            tapped << drawnSize(target);
             WindowDriver::tap(target, touchScreen());
             d.boxes.settle();
         };
         d.boxes.answer = [&](QWidget* box) {
             auto* ok = qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok);
-            tapped << ok->size();
+            tapped << drawnSize(ok);
             WindowDriver::tap(ok, touchScreen());
         };
         ASSERT_SCREEN(d, Screen::Start);
@@ -291,7 +330,7 @@ private slots:
         QCOMPARE(d.boxes.take(), QStringList());
         QCOMPARE(keyboard.keys, 0);
         for (const QSize& size : tapped) {
-            QVERIFY2(size.width() >= 34 && size.height() >= 34,
+            QVERIFY2(size.width() >= 35 && size.height() >= 35,
                      qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
         }
     }
