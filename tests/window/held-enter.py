@@ -2,7 +2,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""A child holds Enter down after typing a sum, on the real X server.
+"""A child holds Enter down after typing a sum, on the real X server: the
+main keyboard's and the number block's.
 
 The program runs as its own process; this client plays it through the
 server (XTEST) as a keyboard would and judges it from outside: the
@@ -177,16 +178,16 @@ class Screen:
         for digit in text:
             self.tap(digit)
 
-    def hold_enter(self, seconds):
-        code = self.code("Return")
+    def hold_enter(self, key, seconds):
+        code = self.code(key)
         xtest.fake_input(self.keys, X.KeyPress, code)
         self.keys.sync()
         time.sleep(seconds)
         xtest.fake_input(self.keys, X.KeyRelease, code)
         self.keys.sync()
 
-    def hold_enter_read_apart(self, repeats):
-        code = self.code("Return")
+    def hold_enter_read_apart(self, key, repeats):
+        code = self.code(key)
         xtest.fake_input(self.keys, X.KeyPress, code)
         self.keys.sync()
         for _ in range(repeats):
@@ -200,22 +201,23 @@ class Screen:
         self.keys.sync()
 
 
-def held(screen, how, hold):
+def held(screen, key, how, hold):
+    how = f"{key} held {how}"
     before = screen.count_maps()
     screen.type("12")
-    hold()
+    hold(key)
     # A fresh Enter is the rule's box once everything before it is handled:
     # on the field emptied by a wrong sum, or on the "?" of the next task.
     # It comes as a child's does, a good while after the key was let go.
     time.sleep(0.1)
-    screen.tap("Return")
-    until(f"the box of a fresh Enter after Enter held {how}",
+    screen.tap(key)
+    until(f"the box of a fresh {key} after {how}",
           lambda: screen.count_maps() > before)
     # Everything sent before the box was handled before it; a box the held
     # key raised came before, or was closed by the fresh Enter.
     extra = screen.count_maps() - before - 1
     if extra != 0:
-        fail(f"Enter held {how}: {extra} box(es) besides the one of the fresh Enter")
+        fail(f"{how}: {extra} box(es) besides the one of the fresh {key}")
     # A child presses Enter on a box it sees; the keys reach it once it has
     # the keyboard.
     box = screen.last_mapped
@@ -226,7 +228,7 @@ def held(screen, how, hold):
     # The child goes on once the window has the keyboard again (a window
     # manager hands it back when the box is gone).
     until("the keyboard back at the window", screen.has_keyboard)
-    print(f"PASS Enter held {how}: one answer, and a fresh Enter is one box")
+    print(f"PASS {how}: one answer, and a fresh press is one box")
 
 
 def main():
@@ -265,9 +267,10 @@ def play(screen):
     # The first Enter presses Start.
     screen.tap("Return")
     until("the first task", screen.field_shown)
-    held(screen, "as the server repeats it", lambda: screen.hold_enter(1.5))
-    held(screen, "with each repeat read apart",
-         lambda: screen.hold_enter_read_apart(25))
+    for key in ("Return", "KP_Enter"):
+        held(screen, key, "as the server repeats it", lambda k: screen.hold_enter(k, 1.5))
+        held(screen, key, "with each repeat read apart",
+             lambda k: screen.hold_enter_read_apart(k, 25))
 
 
 main()
