@@ -13,7 +13,8 @@ const answerField = { x: 504, y: 208, width: 49, height: 60 };
 const countField = { x: 192, y: 328, width: 33, height: 24 };
 const startButton = { x: 48, y: 312, width: 75, height: 25 };
 const pictureBox = { x: 16, y: 48, width: 300, height: 145 };
-// The pad's keys: 64 pixels and a gap of 8, as on a telephone.
+// The pad's keys: 64 pixels and a gap of 8, in rows as on a telephone
+// (1 2 3 on top).
 const pad = { x: 603, y: 66, key: 64, gap: 8 };
 // Every sum that crosses ten.
 const sums = [11, 12, 13, 14, 15, 16, 17, 18];
@@ -218,7 +219,7 @@ export function startButtonAt(window) {
 export function padKeyAt(window, key) {
     const d = Number(key);
     const [row, column] = key === 'OK' ? [3, 2] : key === '⌫' ? [3, 0] :
-        d === 0 ? [3, 1] : [Math.floor((9 - d) / 3), (d - 1) % 3];
+        d === 0 ? [3, 1] : [Math.floor((d - 1) / 3), (d - 1) % 3];
     return inPage(window, pad.x + column * (pad.key + pad.gap) + pad.key / 2,
         pad.y + row * (pad.key + pad.gap) + pad.key / 2);
 }
