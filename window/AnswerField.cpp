@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -118,6 +119,11 @@ bool AnswerField::event(QEvent* event) {
     }
     if (event->type() == QEvent::InputMethod) {
         keepWholeSelected();
+        // Text that an input method types (a browser's text field, an
+        // on-screen keyboard) is typing as a key is: the next Enter is fresh.
+        if (!static_cast<QInputMethodEvent*>(event)->commitString().isEmpty()) {
+            enterReleased_ = 0;
+        }
     }
     const bool handled = QLineEdit::event(event);
     // After the field's own handling, which would place the cursor or select a part.

@@ -66,7 +66,7 @@ private:
     QString heldText_;
     bool holdSelection_ = false;
     bool onScreenKeyboard_ = true;
-    // When Enter was last let go, by the window system's clock, and whether
-    // any key came since; 0 when no time is known.
+    // When Enter was last let go, by the window system's clock; 0 when no
+    // time is known, or a key or typed text came since.
     quint64 enterReleased_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "WindowDriver.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -108,6 +109,29 @@ private slots:
         d.boxes.settle();
         QCOMPARE(d.boxes.take().size(), boxes);
         QCOMPARE(e.answerField->text(), QStringLiteral("?"));
+    }
+
+    // Digits that come through an input method (a browser's text field, an
+    // on-screen keyboard) are typed as much as keys are: an Enter right
+    // after them is a fresh one, however soon after the last.
+    void anEnterAfterDigitsOfAnInputMethodAnswers() {
+        WindowDriver d;
+        const WindowElements& e = d.elements();
+        d.press(Qt::Key_Return);
+        ASSERT_SCREEN(d, Screen::Task);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        release.setTimestamp(1000);
+        QApplication::sendEvent(e.answerField, &release);
+        QInputMethodEvent typed;
+        typed.setCommitString(QStringLiteral("12"));
+        QApplication::sendEvent(e.answerField, &typed);
+        QCOMPARE(e.answerField->text(), QStringLiteral("12"));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        press.setTimestamp(1005);
+        QApplication::sendEvent(e.answerField, &press);
+        d.boxes.settle();
+        // Judged: emptied as wrong, or the next task's "?".
+        QVERIFY2(e.answerField->text() != QStringLiteral("12"), "the Enter answered nothing");
     }
 
     // The count is shown, never typed: a click into it and keys change nothing.
