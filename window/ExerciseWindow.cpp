@@ -15,6 +15,7 @@
 #include "NumberPad.h"
 #include "PictureBox.h"
 #include "RadioGroupBox.h"
+#include "ScreenReader.h"
 #include "System.h"
 #include "TouchWatch.h"
 #include "WindowPlacement.h"
@@ -195,6 +196,7 @@ void ExerciseWindow::startClicked() {
     showTaskScreen();
     askNewTask();
     countField_->setText(numberText(exercise_.correctCount()));
+    ScreenReader::announce(this, answerField_->accessibleDescription());
 }
 
 void ExerciseWindow::stopClicked() {
@@ -215,7 +217,8 @@ void ExerciseWindow::showTask() {
     firstAddend_->setCaption(first);
     secondAddend_->setCaption(second);
     // The large digits read as one sentence where the answer is typed.
-    answerField_->setAccessibleDescription(QStringLiteral("%1 plus %2 gleich").arg(first, second));
+    answerField_->setAccessibleDescription(
+        ScreenReader::task(exercise_.firstAddend(), exercise_.secondAddend()));
 }
 
 void ExerciseWindow::checkAnswer() {
@@ -223,23 +226,31 @@ void ExerciseWindow::checkAnswer() {
     if (verdict.kind != Verdict::Kind::Wrong) {
         countField_->setText(numberText(verdict.count));
     }
+    // What a screen reader says after a right answer: what comes next.
+    QString next;
     switch (verdict.kind) {
     case Verdict::Kind::Wrong:
         answerField_->clear();
         answerField_->setTextColor(kRed);
+        ScreenReader::announce(this,
+                               ScreenReader::afterWrong(answerField_->accessibleDescription()));
         return;
     case Verdict::Kind::NextTask:
         showTaskScreen();
         askNewTask();
         answerField_->setTextColor(kBlack);
-        return;
+        next = answerField_->accessibleDescription();
+        break;
     case Verdict::Kind::StageEnd:
         showRewardScreen(verdict);
-        return;
+        next = ScreenReader::rewardPicture(verdict.count);
+        break;
     case Verdict::Kind::SeriesEnd:
         showFinalScreen(verdict);
-        return;
+        next = ScreenReader::finalPicture(verdict.count);
+        break;
     }
+    ScreenReader::announce(this, ScreenReader::afterRight(verdict.count, next));
 }
 
 void ExerciseWindow::showStartScreen() {
@@ -284,16 +295,14 @@ void ExerciseWindow::askNewTask() {
 
 void ExerciseWindow::showRewardScreen(const Verdict& verdict) {
     setBox(BoxSizes::kLarge);
-    showPicture(verdict.picture,
-                QStringLiteral("Belohnung für %1 richtige Antworten").arg(verdict.count));
+    showPicture(verdict.picture, ScreenReader::rewardPicture(verdict.count));
     startButton_->setText(QStringLiteral("Weiter"));
     showOnly({startButton_, stopButton_, countCaption_, question_, countField_});
 }
 
 void ExerciseWindow::showFinalScreen(const Verdict& verdict) {
     setBox(BoxSizes::kLarge);
-    showPicture(verdict.picture,
-                QStringLiteral("Pokal für %1 richtige Antworten").arg(verdict.count));
+    showPicture(verdict.picture, ScreenReader::finalPicture(verdict.count));
     startButton_->setText(QStringLiteral("Start"));
     showOnly({startButton_});
 }

@@ -5,9 +5,20 @@
 #include "WindowDriver.h"
 
 #include <QAccessible>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// What the window announces, in order.
+QStringList announced;
+void noteAnnouncement(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Announcement) {
+        announced << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
+}
+#endif
+
 QString said(QWidget* element, QAccessible::Text what) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(element);
     return face != nullptr ? face->text(what) : QStringLiteral("<not accessible>");
@@ -60,6 +71,41 @@ private slots:
             d.answerRight();
         }
     }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // What changes as the child plays is said as it happens: the first
+    // task, a wrong answer with the task again, a right one with the count
+    // and the next task, a reward, the cup. (Qt before 6.8 has no
+    // announcements.)
+    void eachChangeIsAnnouncedAsItHappens() {
+        WindowDriver d;
+        const WindowElements& e = d.elements();
+        const auto task = [&e] {
+            return QStringLiteral("%1 plus %2 gleich")
+                .arg(e.firstAddend->text(), e.secondAddend->text());
+        };
+        QAccessible::installUpdateHandler(noteAnnouncement);
+        const auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+        announced.clear();
+        d.press(Qt::Key_Return);
+        QCOMPARE(announced, QStringList{task()});
+        d.answerWrong();
+        QCOMPARE(announced.last(), QStringLiteral("Noch einmal: ") + task());
+        for (int n = 1; n <= 25; ++n) {
+            d.answerRight();
+            const QString expected =
+                n == 25      ? QStringLiteral("Pokal für 25 richtige Antworten")
+                : n % 5 == 0 ? QStringLiteral("Belohnung für %1 richtige Antworten").arg(n)
+                             : task();
+            QCOMPARE(announced.last(),
+                     QStringLiteral("Richtig. Richtige: %1. %2").arg(n).arg(expected));
+            if (n % 5 == 0 && n < 25) {
+                d.click(e.startButton);
+                QCOMPARE(announced.last(), task());
+            }
+        }
+    }
+#endif
 
     void thePictureSaysWhatItShows() {
         WindowDriver d;
