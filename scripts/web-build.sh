@@ -20,15 +20,23 @@ source scripts/web-root.sh
 
 # The fonts Qt puts into every program are cut to the characters the
 # program's own fonts keep; kept whole, the fonts were two fifths of the
-# download.
-QT_INPUTS=("$SRC/dist/carried/characters.txt" "$SRC/dist/carried/cut-font.py")
+# download. What a screen reader finds in the page is mended in Qt's
+# browser platform (dist/web/qt-accessibility.patch), on its source as
+# Debian ships it.
+QT_INPUTS=("$SRC/dist/carried/characters.txt" "$SRC/dist/carried/cut-font.py"
+    "$SRC/dist/web/qt-accessibility.patch")
 qt_prepare() {
-    local fonts=source/src/3rdparty/wasm font
+    local fonts=source/src/3rdparty/wasm font file
     for font in DejaVuSans DejaVuSansMono; do
         [ -e "$fonts/$font.ttf.whole" ] || cp "$fonts/$font.ttf" "$fonts/$font.ttf.whole"
         python3 "$SRC/dist/carried/cut-font.py" "$fonts/$font.ttf.whole" "$fonts/$font.ttf" \
             "$SRC/dist/carried/characters.txt"
     done
+    for file in source/src/plugins/platforms/wasm/qwasmaccessibility.{cpp,h}; do
+        [ -e "$file.debian" ] || cp "$file" "$file.debian"
+        cp "$file.debian" "$file"
+    done
+    patch -d source -p1 <"$SRC/dist/web/qt-accessibility.patch"
 }
 
 if [ "${1:-}" = --in-root ]; then
