@@ -2,148 +2,286 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's worker: keeps the files of the page, the program and the
-// pictures this browser took, so that a classroom whose network is gone
-// still starts and plays. The network always comes first: whatever the
-// server has now (a new build, a teacher's own picture) is what the child
-// gets, and the kept copy only where the network does not answer. The
-// copies of one build are kept under a name with that build's mark; a
-// newer build's worker takes what the older one kept afresh from the
-// server and removes the older copies. Nothing else is stored.
+// The page's worker: keeps the page, its scripts and the program of this
+// build, and the pictures, so that a classroom whose network is gone, or
+// whose server errs or stalls, still starts and plays.
+//
+// A build is kept whole or not at all: this worker takes over only once
+// every file of its build is kept, each checked against the build's own
+// list of files and their checksums, and until then the worker before it
+// serves its own build. Each page gets the files of the build it belongs to
+// (its requests name it), never a mix. A build's files are served from its
+// copies, without asking the server: they never change. The browser looks
+// for a newer worker, a newer build, whenever the page is opened.
+//
+// The pictures are the teacher's: they are asked of the server at every
+// start, briefly, with what is known of the copy, so that an unchanged
+// picture costs next to nothing; the copy serves where the server does not
+// answer soon, or errs, and a picture is removed only where the server,
+// which still has this folder, no longer has it.
 'use strict';
 
-// Filled in by the build: a mark of this build's files, and the page's own
-// files, kept as soon as the worker is installed.
+importScripts('fetching.js');
+
+// Filled in by the build: a mark of this build's files; each file of the
+// build, in each of its forms, with the checksum (SHA-256) of its
+// bytes; which of them the page loads as they are, and which in the
+// compressed form the browser unpacks; and the pictures with the size each
+// is shipped at.
 const build = '@BUILD@';
-const shell = @SHELL@;
+const files = @FILES@;
+const asTheyAre = @AS_THEY_ARE@;
+const unpackedByThePage = @UNPACKED_BY_THE_PAGE@;
+const pictures = @BITMAPS@;
 
-// Several folders of one server may each hold the program: each keeps its
-// own copies, named by the folder.
-const prefix = 'addition10 ' + new URL(self.registration.scope).pathname + ' ';
-const name = prefix + build;
+const scope = self.registration.scope;
+const own = addition.buildCache(scope, build);
+const picturesName = addition.picturesCache(scope);
+const prefix = addition.buildCache(scope, '');
+// How long the server has to answer for a picture before its copy serves.
+const patience = 2000;
+// How many builds' copies are kept: this one and the one before, for a page
+// still loading as this worker takes over.
+const keptBuilds = 2;
 
-// A page is kept without its query (?zahlenfeld=...), which the page reads
-// itself: one copy serves every address of it.
-function keyOf(url) {
-    const address = new URL(url);
-    address.search = '';
-    address.hash = '';
-    return address.href;
+const pathOf = function (url) {
+    return new URL(url).href.slice(scope.length);
+};
+
+async function checksum(bytes) {
+    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+    return Array.from(digest, function (byte) {
+        return byte.toString(16).padStart(2, '0');
+    }).join('');
 }
 
-function own(url) {
-    return url.startsWith(self.registration.scope) && keyOf(url) !== keyOf(self.location.href);
-}
-
-// Each of `urls` fetched from the server, not from the browser's cache
-// unless the server says it is still the same, and kept; what the server
-// does not have is left out. A file on its way already is not fetched
-// twice.
-const fetching = new Set();
-async function keep(cache, urls) {
-    await Promise.all(urls.filter(function (url) {
-        return !fetching.has(keyOf(url));
-    }).map(async function (url) {
-        fetching.add(keyOf(url));
-        try {
-            const response = await fetch(url, { cache: 'no-cache' });
-            if (response.status === 200) {
-                await cache.put(keyOf(url), response);
-            }
-        } catch (error) {
-            // The network went away: kept at the next start.
-        } finally {
-            fetching.delete(keyOf(url));
-        }
+// The files of this build that this browser's page takes.
+function wanted() {
+    const suffix = addition.packed === null ? '' : addition.packed.suffix;
+    return asTheyAre.concat(unpackedByThePage.map(function (file) {
+        return file + suffix;
     }));
 }
 
-self.addEventListener('install', function (event) {
-    event.waitUntil((async function () {
-        const cache = await caches.open(name);
-        // What an older build's worker kept, this one keeps afresh: the
-        // program in the form this browser takes and the pictures its
-        // screen needs.
-        const urls = new Set(shell.map(function (file) {
-            return new URL(file, self.registration.scope).href;
-        }));
-        for (const older of await caches.keys()) {
-            if (older.startsWith(prefix) && older !== name) {
-                for (const request of await (await caches.open(older)).keys()) {
-                    urls.add(request.url);
-                }
-            }
+// A response whose bytes are the file `path` of this build; a server that
+// sends a compressed copy as compressed content has the browser unpack it,
+// and then the bytes are the plain file's.
+async function ofThisBuild(path, response) {
+    const bytes = await response.arrayBuffer();
+    const sum = await checksum(bytes);
+    const plain = path.replace(/\.(br|gz)$/, '');
+    if (sum !== files[path] && sum !== files[plain]) {
+        return null;
+    }
+    // The bytes as they are now: no longer encoded, of their own length.
+    const headers = new Headers(response.headers);
+    headers.delete('Content-Encoding');
+    headers.delete('Content-Length');
+    return new Response(bytes, { status: 200, headers: headers });
+}
+
+// `path` as this build's copies are to hold it: from a copy kept already
+// (the page's own of a first start, or this build's of an earlier try)
+// where it checks out, else from the server, asked past the browser's
+// cache; null where the kept copy serves.
+async function fileToKeep(cache, path) {
+    const key = addition.keyOf(new URL(path, scope).href);
+    const kept = await cache.match(key);
+    if (kept && await ofThisBuild(path, kept.clone())) {
+        return null;
+    }
+    const response = await fetch(new URL(path, scope), { cache: 'no-store' });
+    const checked = response.ok ? await ofThisBuild(path, response) : null;
+    if (checked === null) {
+        throw new Error(`${path}: not this build's file (${response.status})`);
+    }
+    return { key, response: checked };
+}
+
+// Every file of this build that this browser's page takes, kept, and each
+// there when the last is put: fetched side by side, put one after the
+// other, as one engine (WebKit) loses some of the copies put into one
+// cache at the same time.
+async function keepBuild() {
+    const cache = await caches.open(own);
+    const files = await Promise.all(wanted().map(function (path) {
+        return fileToKeep(cache, path);
+    }));
+    for (const file of files) {
+        if (file !== null) {
+            await cache.put(file.key, file.response);
         }
-        await keep(cache, [...urls].filter(own));
+    }
+    for (const path of wanted()) {
+        if (!(await cache.match(addition.keyOf(new URL(path, scope).href)))) {
+            throw new Error(`${path}: not kept`);
+        }
+    }
+}
+
+// Takes the pictures a start needs into the pictures' copies, where none is
+// kept yet: the compressed copy this browser takes, and what the server says
+// of the plain file. A picture the server does not have is left out.
+async function keepPictures() {
+    const cache = await caches.open(picturesName);
+    const suffix = addition.packed === null ? '' : addition.packed.suffix;
+    const fetched = await Promise.all(Object.keys(pictures).map(async function (name) {
+        const url = new URL('bilder/' + encodeURIComponent(name), scope).href;
+        if (await cache.match(addition.headKey(url)) &&
+            (await cache.match(addition.keyOf(url + suffix)) || await cache.match(url))) {
+            return null;
+        }
+        const [head, copy] = await Promise.all([
+            fetch(url, { method: 'HEAD', cache: 'no-store' }),
+            fetch(url + suffix, { cache: 'no-store' }),
+        ]);
+        if (head.status === 404) {
+            return null;
+        }
+        if (!head.ok || !copy.ok) {
+            throw new Error(`bilder/${name}: ${head.status} ${copy.status}`);
+        }
+        return { url, head, copy: new Response(await copy.arrayBuffer(), copy) };
+    }));
+    for (const picture of fetched) {
+        if (picture !== null) {
+            await cache.put(addition.keyOf(picture.url + suffix), picture.copy);
+            await cache.put(addition.headKey(picture.url), addition.keptHead(picture.head));
+        }
+    }
+}
+
+self.addEventListener('install', function (event) {
+    // Any file that does not come whole ends the install: the worker before
+    // this one goes on serving its build, and the browser tries again at the
+    // next start.
+    event.waitUntil((async function () {
+        await keepBuild();
+        await keepPictures();
         await self.skipWaiting();
     })());
 });
 
 self.addEventListener('activate', function (event) {
     event.waitUntil((async function () {
-        for (const older of await caches.keys()) {
-            if (older.startsWith(prefix) && older !== name) {
-                await caches.delete(older);
-            }
+        // This build and the one before stay; older builds go.
+        const builds = (await caches.keys()).filter(function (name) {
+            return name.startsWith(prefix) && name !== picturesName && name !== own;
+        });
+        for (const older of builds.slice(0, Math.max(0, builds.length - (keptBuilds - 1)))) {
+            await caches.delete(older);
         }
         await self.clients.claim();
     })());
 });
 
-// The page names what it took before this worker served it.
-self.addEventListener('message', function (event) {
-    const { page, files } = event.data ?? {};
-    if (typeof page !== 'string' || !Array.isArray(files)) {
-        return;
+// A request's build: the one its address names (the page names its own in
+// every request for its files), else this worker's.
+async function buildFor(url) {
+    const named = new URL(url).searchParams.get('b');
+    if (named !== null && named !== build && await caches.has(addition.buildCache(scope, named))) {
+        return addition.buildCache(scope, named);
     }
-    event.waitUntil((async function () {
-        const cache = await caches.open(name);
-        const missing = [];
-        for (const url of [page, ...files]) {
-            if (typeof url === 'string' && own(url) && !(await cache.match(keyOf(url)))) {
-                missing.push(url);
-            }
+    return own;
+}
+
+async function buildFile(request) {
+    const kept = await caches.match(addition.keyOf(request.url),
+        { cacheName: await buildFor(request.url) });
+    if (kept) {
+        return kept;
+    }
+    try {
+        return await fetch(request);
+    } catch (error) {
+        if (request.mode === 'navigate') {
+            return new Response('<!DOCTYPE html><html lang="de"><meta charset="utf-8">' +
+                '<title>Addition 10-er Übergang</title><p style="font: 1.5em sans-serif; ' +
+                'text-align: center; margin-top: 30vh">Das Übungsprogramm konnte nicht ' +
+                'geladen werden. Bitte prüfen, ob das Netz da ist, und die Seite dann ' +
+                'neu laden.</p>', { headers: { 'Content-Type': 'text/html; charset=utf-8' } });
         }
-        await keep(cache, missing);
-    })());
-});
+        return new Response(null, { status: 503, statusText: 'Ohne Netz' });
+    }
+}
+
+// The server, asked with what is known of the copy, so that it can answer
+// that nothing changed: its tag, else, for what the build made (a compressed
+// copy, a sharper picture), its date. A plain bitmap a teacher replaces may
+// carry any date, an older one too: it is asked for by its tag only.
+async function askServer(request, kept) {
+    const headers = new Headers();
+    const tag = kept && kept.headers.get('ETag');
+    const date = kept && kept.headers.get('Last-Modified');
+    if (tag) {
+        headers.set('If-None-Match', tag);
+    } else if (date && /(\.br|\.gz|@[0-9]x\.png)$/.test(new URL(request.url).pathname)) {
+        headers.set('If-Modified-Since', date);
+    }
+    const stop = new AbortController();
+    const timer = setTimeout(function () {
+        stop.abort();
+    }, patience);
+    try {
+        return await fetch(request.url, {
+            method: request.method, headers: headers, cache: 'no-store', signal: stop.signal,
+        });
+    } catch (error) {
+        return null;
+    } finally {
+        clearTimeout(timer);
+    }
+}
+
+// Whether the server still holds this folder: then a picture it does not
+// have was really removed. A folder that moved, or a server that answers
+// for another, has no worker of this folder.
+async function folderThere() {
+    try {
+        const response = await fetch(new URL('offline.js', scope), {
+            method: 'HEAD', cache: 'no-store',
+        });
+        return response.ok;
+    } catch (error) {
+        return false;
+    }
+}
+
+async function picture(request) {
+    const cache = await caches.open(picturesName);
+    const head = request.method === 'HEAD';
+    const key = head ? addition.headKey(request.url) : addition.keyOf(request.url);
+    const kept = await cache.match(key);
+    const response = await askServer(request, kept);
+    if (response !== null && response.status === 304 && kept) {
+        return kept;
+    }
+    if (response !== null && response.ok) {
+        await cache.put(key, head ? addition.keptHead(response) : response.clone());
+        return response;
+    }
+    if (response !== null && response.status === 404 && await folderThere()) {
+        await cache.delete(key);
+        return response;
+    }
+    // No answer in time, an error of the server's, or a folder not there.
+    if (kept) {
+        return kept;
+    }
+    return response ?? new Response(null, { status: 503, statusText: 'Ohne Netz' });
+}
 
 self.addEventListener('fetch', function (event) {
     const request = event.request;
-    if (request.method !== 'GET' || !own(request.url)) {
+    if (!request.url.startsWith(scope) || (request.method !== 'GET' && request.method !== 'HEAD')) {
         return;
     }
-    const key = keyOf(request.url);
-    event.respondWith((async function () {
-        let response;
-        try {
-            // Asked to revalidate: an older build's file the browser kept
-            // would not fit the newer ones.
-            response = await fetch(request, { cache: 'no-cache' });
-        } catch (error) {
-            const kept = await caches.match(key, { cacheName: name });
-            if (kept) {
-                return kept;
-            }
-            if (request.mode === 'navigate') {
-                return new Response('<!DOCTYPE html><html lang="de"><meta charset="utf-8">' +
-                    '<title>Addition 10-er Übergang</title><p style="font: 1.5em sans-serif; ' +
-                    'text-align: center; margin-top: 30vh">Das Übungsprogramm konnte nicht ' +
-                    'geladen werden. Bitte prüfen, ob das Netz da ist, und die Seite dann ' +
-                    'neu laden.</p>', { headers: { 'Content-Type': 'text/html; charset=utf-8' } });
-            }
-            // Not kept, as the compressed copy of a picture the page took
-            // as it lies: the page then asks for the picture itself.
-            return new Response(null, { status: 503, statusText: 'Ohne Netz' });
-        }
-        const cache = await caches.open(name);
-        if (response.status === 200) {
-            event.waitUntil(cache.put(key, response.clone()));
-        } else if (response.status === 404) {
-            // Gone from the server, as a teacher's removed picture: gone
-            // here as well.
-            event.waitUntil(cache.delete(key));
-        }
-        return response;
-    })());
+    const path = pathOf(addition.keyOf(request.url));
+    if (path.startsWith('bilder/')) {
+        event.respondWith(picture(request));
+    } else if (request.method === 'GET' && Object.prototype.hasOwnProperty.call(files, path)) {
+        event.respondWith(buildFile(request));
+    }
+    // Anything else (the read-me, the licences, the source) goes to the
+    // server as it would without a worker.
 });
