@@ -19,10 +19,12 @@ const asRoot = process.getuid?.() === 0;
 
 // A device as a scenario asks for it: the viewport in CSS pixels, whether
 // the browser reports a touch screen, its pixel ratio, and whether the page
-// may run WebAssembly or any script at all.
+// may run WebAssembly or any script at all; where the engine can, a line
+// of `throttle` bits a second, and a script run in every new document
+// before the page's own (`beforeLoad`), to watch it.
 export function device(width, height, { touch = false, ratio = 1, webAssembly = true,
-    javaScript = true } = {}) {
-    return { width, height, touch, ratio, webAssembly, javaScript };
+    javaScript = true, throttle = 0, beforeLoad = null } = {}) {
+    return { width, height, touch, ratio, webAssembly, javaScript, throttle, beforeLoad };
 }
 
 // What a page's console says that is a fault, and every address it asks
@@ -73,6 +75,11 @@ class PuppeteerPage {
         return this.page.reload();
     }
 
+    // Another address of the page, in the same tab, as a bookmark opens it.
+    goto(url) {
+        return this.page.goto(url);
+    }
+
     // The browser's zoom by `factor`: the viewport's CSS pixels that many
     // times fewer, each that many screen pixels.
     zoom(factor) {
@@ -91,8 +98,13 @@ class PuppeteerPage {
 }
 
 // Chromium's touch input can also be taken away half-way, as a system
-// gesture does: pointerdown, then pointercancel.
+// gesture does: pointerdown, then pointercancel. Its screen reader's view
+// of the page can be read as the browser computes it.
 class ChromiumPage extends PuppeteerPage {
+    accessibilityTree() {
+        return this.page.accessibility.snapshot({ interestingOnly: false });
+    }
+
     async cancelledTouch(x, y) {
         const session = await this.page.createCDPSession();
         await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
@@ -143,6 +155,15 @@ class Chromium {
             });
         }
         await page.setJavaScriptEnabled(dev.javaScript);
+        if (dev.throttle) {
+            const session = await page.createCDPSession();
+            await session.send('Network.enable');
+            await session.send('Network.emulateNetworkConditions', { offline: false, latency: 20,
+                downloadThroughput: dev.throttle / 8, uploadThroughput: dev.throttle / 8 });
+        }
+        if (dev.beforeLoad) {
+            await page.evaluateOnNewDocument(dev.beforeLoad);
+        }
         await page.goto(url);
         return wrapped;
     }
@@ -246,6 +267,12 @@ class WebKitPage {
     async reload() {
         await this.collect();
         await this.session.send('POST', '/refresh', {});
+        await this.session.evaluate(listenToConsole);
+    }
+
+    async goto(url) {
+        await this.collect();
+        await this.session.navigate(url);
         await this.session.evaluate(listenToConsole);
     }
 

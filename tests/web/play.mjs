@@ -12,59 +12,17 @@
 // files, and on anything the page stores beyond its worker's copies of
 // them.
 import { strict as assert } from 'node:assert';
-import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { Watch, device, engines } from './engines.mjs';
-import { PlainServer } from './server.mjs';
+import { device, engines } from './engines.mjs';
+import { screenReader } from './heard.mjs';
+import {
+    everyAddress, serverFaults, teachersOwnPicture, thriftyStart, tooOldABrowser,
+    updatesOverAFailingWlan,
+} from './school.mjs';
+import { closePage, openPage, playing, problems, series, shot, shots } from './stage.mjs';
 import {
     answerFieldShown, closeBox, laidOut, laidOutWithPad, padKeyAt, pictureShown, programWindow,
     readAloud, solve, startButtonAt, tapping, typing, until,
 } from './window.mjs';
-
-const site = process.env.SITE;
-// The folder served at SITE, for the scenes that serve a copy of their own.
-const folder = process.env.FOLDER;
-const shots = process.env.SHOTS;
-
-const problems = [];
-// The page being played, for a screenshot when something fails.
-let current = null;
-
-// `missing`: the one file a folder lacks, which the browser may note;
-// `offline`: whether the network is gone now, which the browser may note.
-// Either may be asked anew for each message.
-const networkGone = new RegExp(['ERR_CONNECTION_REFUSED', 'ERR_FAILED', 'NetworkError',
-    'Failed to fetch', 'Could not connect', 'status of 503'].join('|'), 'i');
-
-async function openPage(engine, path, dev,
-    { missing = null, base = site, offline = () => false } = {}) {
-    const watch = new Watch(`${engine.name} ${base}${path}`, problems);
-    const lacking = typeof missing === 'function' ? missing : () => missing;
-    watch.expected = (text, url) => (lacking() !== null &&
-        (url.includes(lacking()) || text.includes(lacking())) && /404|not found/i.test(text)) ||
-        (offline() && networkGone.test(text));
-    const page = await engine.open(base + path, dev, watch);
-    page.engine = engine;
-    page.origin = new URL(base).origin;
-    current = page;
-    return page;
-}
-
-function beyondOwnFiles(page, urls) {
-    return urls.filter((url) => !url.startsWith(page.origin + '/') && !url.startsWith('data:') &&
-        !url.startsWith('blob:'));
-}
-
-async function closePage(page) {
-    await page.close();
-    current = null;
-    for (const url of beyondOwnFiles(page, page.requested())) {
-        problems.push(`${page.engine.name}: request beyond the page's own files: ${url}`);
-    }
-}
-
-const shot = (page, name) => page.screenshot(`${shots}/${page.engine.key}-${name}.png`);
 
 // The window as laid out, in the middle of the page, the focus on Start;
 // a whole series by keys, its boxes, its rewards and its end.
@@ -105,132 +63,6 @@ async function wholeSeries(engine) {
         'a screen of ratio 1 fetches no sharper pictures');
     return `the window as laid out, the focus on Start; a whole series by keys: 25 right, ` +
         `${wrong} wrong, the box on "?", four rewards and the end`;
-}
-
-// The 25 right answers of a series by keys, from its first task, with its
-// four rewards, each left as a child does: Tab to Weiter, Enter. Answers
-// how many were wrong.
-async function series(page, atFirstReward = async () => {}) {
-    let wrong = 0;
-    for (let right = 1; right <= 25; right += 1) {
-        wrong += await solve(page, typing(page));
-        if (right % 5 === 0 && right < 25) {
-            await until(`the reward after ${right}`, async () => !(await answerFieldShown(page)));
-            if (right === 5) {
-                await atFirstReward();
-            }
-            await page.press('Tab');
-            await page.press('Enter');
-            await until(`the task after the reward ${right}`, () => answerFieldShown(page));
-        }
-    }
-    await until('the end of the series', async () => !(await answerFieldShown(page)));
-    return wrong;
-}
-
-// What the page's worker keeps, once it keeps the page, the program and
-// the start picture, under one name only: that name and the paths.
-function kept() {
-    return (async () => {
-        const names = await caches.keys();
-        if (names.length !== 1) {
-            return null;
-        }
-        const paths = (await (await caches.open(names[0])).keys())
-            .map((request) => new URL(request.url).pathname);
-        const has = (pattern) => paths.some((path) => pattern.test(path));
-        return has(/^\/$/) && has(/^\/start\.js$/) && has(/^\/addition10\.wasm/) &&
-            has(/^\/bilder\/bild_start\.bmp/) ? { name: names[0], paths } : null;
-    })();
-}
-
-// A classroom whose network goes and comes, on a plain server of the
-// test's own: the page loaded once, then a whole series without the
-// network; a new build published, after which only its copies are kept;
-// a teacher's own start picture, seen at the next start and kept for one
-// without the network.
-async function offline(engine) {
-    const served = await mkdtemp(join(tmpdir(), 'addition10-offline-'));
-    await cp(folder, served, { recursive: true });
-    const server = await new PlainServer(served).start();
-    let gone = false;
-    let replaced = false;
-    const goes = async () => {
-        gone = true;
-        await server.stop();
-    };
-    const comes = async () => {
-        await server.start();
-        gone = false;
-    };
-    try {
-        const page = await openPage(engine, '/', device(1024, 768),
-            // The replaced picture's compressed copies are asked for first.
-            {
-                base: server.url, offline: () => gone,
-                missing: () => (replaced ? 'bild_start.bmp.' : null),
-            });
-        await programWindow(page, laidOut);
-        const first = await until('the worker to keep the page\'s files',
-            () => page.evaluate(kept));
-        const original = await until('the start picture', () => pictureShown(page));
-
-        await goes();
-        await page.reload();
-        await programWindow(page, laidOut);
-        assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null),
-            'without the network the page\'s worker serves it');
-        await page.press('Enter');
-        await until('the first task without the network', () => answerFieldShown(page));
-        const wrong = await series(page);
-
-        // A new build differs in its worker's mark.
-        const mark = first.name.split(' ').pop();
-        const newer = [...mark].reverse().join('') === mark ? mark.replace(/./, 'x') :
-            [...mark].reverse().join('');
-        const worker = join(served, 'offline.js');
-        const script = await readFile(worker, 'utf8');
-        await writeFile(worker, script.replace(`'${mark}'`, `'${newer}'`));
-        await rm(`${worker}.br`);
-        await rm(`${worker}.gz`);
-        await comes();
-        await page.reload();
-        await programWindow(page, laidOut);
-        const second = await until('only the new build\'s copies', async () => {
-            const now = await page.evaluate(kept);
-            return now !== null && now.name.endsWith(` ${newer}`) && now;
-        });
-
-        // As the read-me tells a teacher: the picture replaced, its
-        // compressed copies removed.
-        const pictures = join(served, 'bilder');
-        await cp(join(pictures, 'bilder_richtige_05.bmp'), join(pictures, 'bild_start.bmp'));
-        await rm(join(pictures, 'bild_start.bmp.br'));
-        await rm(join(pictures, 'bild_start.bmp.gz'));
-        replaced = true;
-        await page.reload();
-        await programWindow(page, laidOut);
-        const own = await until('the teacher\'s picture', async () => {
-            const shown = await pictureShown(page);
-            return shown && shown !== original && shown;
-        });
-        await shot(page, 'teachers-picture');
-        await goes();
-        await page.reload();
-        await programWindow(page, laidOut);
-        const offlineShown = await until('a picture without the network', () => pictureShown(page));
-        assert.ok(offlineShown === own,
-            'without the network the teacher\'s picture shows, not the old one');
-        await closePage(page);
-        return `without the network after one load: a whole series (${wrong} wrong) from the ` +
-            `worker's copies; a new build: only its ${second.paths.length} copies kept; a ` +
-            'teacher\'s picture shown at the next start, also without the network';
-    } finally {
-        if (!gone) {
-            await server.stop();
-        }
-        await rm(served, { recursive: true, force: true });
-    }
 }
 
 async function missingPicture(engine) {
@@ -388,7 +220,13 @@ const scenarios = [
     { play: zoomed, when: (engine) => engine.can.zoom },
     { play: withoutWebAssembly, when: (engine) => engine.can.withoutWebAssembly },
     { play: withoutJavaScript, when: (engine) => engine.can.withoutJavaScript },
-    { play: offline },
+    { play: tooOldABrowser },
+    { play: screenReader },
+    { play: everyAddress },
+    { play: teachersOwnPicture },
+    { play: thriftyStart },
+    { play: serverFaults },
+    { play: updatesOverAFailingWlan },
 ];
 
 // SCENARIOS names some of them, to look at one alone.
@@ -406,8 +244,8 @@ async function playIn(engine) {
             }
         }
     } catch (error) {
-        if (current !== null) {
-            await current.screenshot(`${shots}/${engine.key}-failed.png`).catch(() => {});
+        if (playing.page !== null) {
+            await playing.page.screenshot(`${shots}/${engine.key}-failed.png`).catch(() => {});
         }
         // What the browser's own driver said last, where it says anything.
         const said = engine.output ? `\n${engine.name} said: ${engine.output.slice(-2000)}` : '';

@@ -5,7 +5,12 @@
 // A plain static web server for one folder, as a school's may be: every
 // file as it lies, never compressed on the way, with its type and date.
 // It counts the bytes it sends, and it can be taken away and brought back
-// at the same address, as a classroom's network goes and comes.
+// at the same address, as a classroom's network goes and comes. It can
+// also misbehave as servers and networks do: answer every request with an
+// error of its own (`fault`: a status, with a page in English), never
+// answer (`fault: 'stall'`), break off a download after some bytes
+// (`cut`), or forbid every cache (`noStore`), as one whose browsers' caches
+// were cleared.
 import { createServer } from 'node:http';
 import { once } from 'node:events';
 import { createReadStream } from 'node:fs';
@@ -33,6 +38,26 @@ export class PlainServer {
         this.sockets = new Set();
         this.server = null;
         this.port = 0;
+        this.fault = null;
+        this.cut = null;
+        this.noStore = false;
+        this.stalled = new Set();
+        this.cuts = 0;
+    }
+
+    // Answers again as a good server does; what it left unanswered ends.
+    heal() {
+        this.fault = null;
+        for (const response of this.stalled) {
+            response.socket?.destroy();
+        }
+        this.stalled.clear();
+    }
+
+    // Breaks off every download whose path starts with `prefix` once
+    // `bytes` of it are sent, as a classroom's WLAN drops; null for none.
+    cutAfter(prefix, bytes) {
+        this.cut = prefix === null ? null : { prefix, bytes };
     }
 
     async answer(request, response) {
@@ -43,6 +68,17 @@ export class PlainServer {
             return;
         }
         this.requests.push(path);
+        if (this.fault === 'stall') {
+            // Never answered, until the server goes.
+            this.stalled.add(response);
+            return;
+        }
+        if (this.fault !== null) {
+            response.writeHead(this.fault, { 'Content-Type': 'text/html; charset=utf-8' });
+            response.end(`<!DOCTYPE html><title>Error ${this.fault}</title>` +
+                `<h1>Error ${this.fault}</h1><p>The server could not answer.</p>`);
+            return;
+        }
         try {
             let info = await stat(file);
             if (info.isDirectory()) {
@@ -58,6 +94,7 @@ export class PlainServer {
                 'Content-Length': info.size,
                 'Last-Modified': info.mtime.toUTCString(),
                 ETag: tag,
+                ...(this.noStore ? { 'Cache-Control': 'no-store' } : {}),
             };
             const match = request.headers['if-none-match'];
             const since = request.headers['if-modified-since'];
@@ -73,11 +110,24 @@ export class PlainServer {
                 response.end();
                 return;
             }
+            const cut = this.cut !== null && path.startsWith(this.cut.prefix) ? this.cut.bytes : null;
             const body = createReadStream(file);
+            let sent = 0;
             body.on('data', (piece) => {
+                if (cut !== null && sent + piece.length > cut) {
+                    this.cuts += 1;
+                    const part = piece.subarray(0, Math.max(0, cut - sent));
+                    this.sent += part.length;
+                    response.write(part);
+                    body.destroy();
+                    response.socket?.destroy();
+                    return;
+                }
+                sent += piece.length;
                 this.sent += piece.length;
+                response.write(piece);
             });
-            body.pipe(response);
+            body.on('end', () => response.end());
         } catch {
             response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
         }
@@ -103,6 +153,7 @@ export class PlainServer {
     // The network gone: nothing listens, and every open connection ends.
     async stop() {
         const closed = once(this.server, 'close');
+        this.stalled.clear();
         this.server.close();
         for (const socket of this.sockets) {
             socket.destroy();

@@ -1,0 +1,295 @@
+// SPDX-FileCopyrightText: 2026 The Addition 10 authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page through a school's days, each on a plain server of the scene's
+// own serving a copy of the folder: a classroom whose network goes and
+// comes, a new build published while the WLAN drops mid-download, a server
+// that errs or stalls, a teacher's own picture, a class of tablets whose
+// browsers keep nothing, and every address a teacher bookmarks.
+import { strict as assert } from 'node:assert';
+import { readFile, writeFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { device } from './engines.mjs';
+import { newBuild, teachersPicture, withServedCopy } from './publish.mjs';
+import {
+    buildFiles, closePage, folder, keptCopies, keptWhole, openPage, runningBuild, series, shot,
+} from './stage.mjs';
+import {
+    answerFieldShown, laidOut, laidOutWithPad, pictureShown, programWindow, solve, typing, until,
+} from './window.mjs';
+
+// The page on the copy's server, the network and the server's faults
+// allowed for in its console.
+function openOn(copy, engine, path = '/', dev = device(1024, 768), more = {}) {
+    return openPage(engine, path, dev, {
+        base: copy.server.url, offline: () => copy.gone, faults: () => copy.server.fault !== null,
+        ...more,
+    });
+}
+
+async function keptWholeNow(copy, page, mark) {
+    return keptWhole(copy.served, await keptCopies(page), mark);
+}
+
+// The program the page runs, as the page's worker hands it to the page:
+// the name the section at its end gives it (a newer build's), or null.
+function programsMark(page) {
+    return page.evaluate(async () => {
+        const start = [...document.scripts].find((script) => /start\.js/.test(script.src));
+        const mark = new URL(start.src).searchParams.get('b');
+        for (const [suffix, format] of [['.br', 'brotli'], ['.gz', 'gzip'], ['', null]]) {
+            const response = await fetch(`addition10.wasm${suffix}?b=${mark}`);
+            if (!response.ok) {
+                continue;
+            }
+            const body = format ? response.body.pipeThrough(new DecompressionStream(format)) :
+                response.body;
+            const bytes = new Uint8Array(await new Response(body).arrayBuffer());
+            const tail = new TextDecoder().decode(bytes.slice(-30));
+            const named = /neu ([0-9a-f]+)$/.exec(tail);
+            return named ? named[1] : 'the first build';
+        }
+        return null;
+    });
+}
+
+// Whether the browser has ended its try at the newer worker: none installing,
+// none waiting.
+const noUpdateUnderWay = (page) => page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return registration !== undefined && registration.active !== null &&
+        registration.installing === null && registration.waiting === null;
+});
+
+// A new build published, and its first start with the network cut off while
+// the browser downloads it (in the program, and in the page's own files):
+// the build kept before serves whole, with and without the network, until
+// the new one is kept whole; then the new one, never a mix, never nothing.
+export async function updatesOverAFailingWlan(engine) {
+    return withServedCopy(folder, async (copy) => {
+        const page = await openOn(copy, engine);
+        await programWindow(page, laidOut);
+        const { mark: first } = await buildFiles(copy.served);
+        await until('the worker to keep the first build whole', () =>
+            keptWholeNow(copy, page, first));
+        const tried = [];
+        const marks = [];
+        for (const [where, prefix, bytes] of [['the program', '/addition10.wasm', 200000],
+            ['the page', '/index.html', 300]]) {
+            const newer = await newBuild(copy.served);
+            marks.push(newer);
+            const cutsBefore = copy.server.cuts;
+            const asked = copy.server.requests.length;
+            copy.server.cutAfter(prefix, bytes);
+            await page.reload();
+            await programWindow(page, laidOut);
+            assert.equal(await runningBuild(page), first, `cut off in ${where}: the kept build starts`);
+            await until(`the browser's try at the build cut off in ${where}`, async () =>
+                copy.server.cuts > cutsBefore && await noUpdateUnderWay(page)).catch((error) => {
+                throw new Error(`${error.message}; the server was asked for: ` +
+                    copy.server.requests.slice(asked).join(' '));
+            });
+            assert.equal(await keptWholeNow(copy, page, newer), false,
+                `cut off in ${where}: the new build is not taken as kept`);
+            await copy.goes();
+            await page.reload();
+            await programWindow(page, laidOut);
+            assert.equal(await runningBuild(page), first,
+                `without the network after the cut in ${where}: the first build`);
+            assert.equal(await programsMark(page), 'the first build',
+                `without the network after the cut in ${where}: the first build's program`);
+            await page.press('Enter');
+            await until(`a task without the network after the cut in ${where}`,
+                () => answerFieldShown(page));
+            await solve(page, typing(page));
+            copy.server.cutAfter(null, 0);
+            await copy.comes();
+            tried.push(where);
+        }
+        // With the network whole the newest build is kept whole, and the next
+        // start is that one, also without the network.
+        const { mark: newest } = await buildFiles(copy.served);
+        const askedBefore = copy.server.requests.length;
+        await page.reload();
+        await until('the newest build kept whole', async () =>
+            await keptWholeNow(copy, page, newest) && noUpdateUnderWay(page)).catch(async (error) => {
+            const state = await page.evaluate(async () => {
+                const registration = await navigator.serviceWorker.getRegistration();
+                return { installing: !!registration?.installing, waiting: !!registration?.waiting,
+                    active: registration?.active?.state, caches: await caches.keys() };
+            });
+            throw new Error(`${error.message}; the builds: ${first} ${marks.join(' ')}; the worker: ` +
+                `${JSON.stringify(state)}; kept: ${JSON.stringify(await keptCopies(page))}; the server ` +
+                `was asked for: ${copy.server.requests.slice(askedBefore).join(' ')}`);
+        });
+        await page.reload();
+        await programWindow(page, laidOut);
+        assert.equal(await runningBuild(page), newest, 'the start after that runs the newest build');
+        await copy.goes();
+        await page.reload();
+        await programWindow(page, laidOut);
+        assert.equal(await runningBuild(page), newest, 'without the network: the newest build');
+        assert.equal(await programsMark(page), newest, 'without the network: the newest program');
+        await page.press('Enter');
+        await until('a task of the newest build', () => answerFieldShown(page));
+        const wrong = await series(page);
+        const kept = await keptCopies(page);
+        assert.ok(Object.keys(kept.builds).length <= 2 && kept.other === undefined,
+            `the worker keeps two builds at most and nothing else: ${Object.keys(kept.builds)}`);
+        await closePage(page);
+        return `a new build cut off in ${tried.join(' and in ')}: the kept build served whole, ` +
+            'online and offline; then the new build kept whole and started, and a whole series ' +
+            `without the network (${wrong} wrong)`;
+    });
+}
+
+// A server that answers 404 for everything (a moved folder, a proxy), one
+// that answers 500, and one that never answers: the kept build starts all
+// the same, with its pictures, and nothing kept is removed.
+export async function serverFaults(engine) {
+    return withServedCopy(folder, async (copy) => {
+        const page = await openOn(copy, engine);
+        await programWindow(page, laidOut);
+        const original = await until('the start picture', () => pictureShown(page));
+        const { mark } = await buildFiles(copy.served);
+        await until('the worker to keep the build whole', () => keptWholeNow(copy, page, mark));
+        for (const fault of [404, 500, 'stall']) {
+            copy.server.fault = fault;
+            await page.reload();
+            await programWindow(page, laidOut);
+            assert.equal(await runningBuild(page), mark, `with a server that ${fault}s: the kept build`);
+            assert.equal(await until(`the start picture with a server that ${fault}s`,
+                () => pictureShown(page)), original, `with a server that ${fault}s: its start picture`);
+            await page.press('Enter');
+            await until(`a task with a server that ${fault}s`, () => answerFieldShown(page));
+            await solve(page, typing(page));
+            copy.server.heal();
+        }
+        await page.reload();
+        await programWindow(page, laidOut);
+        assert.ok(await keptWholeNow(copy, page, mark), 'after the faults the build is kept whole');
+        await shot(page, 'after-server-faults');
+        await closePage(page);
+        return 'a server answering 404, 500 or nothing: the kept build starts with its pictures, ' +
+            'a task plays, and nothing kept is removed';
+    });
+}
+
+// Thirty tablets whose browsers keep nothing of their own: with the build
+// kept, a start asks the server for no file of it, and what it asks of the
+// pictures is answered that nothing changed. On the first start the
+// program's scripts come compressed too.
+export async function thriftyStart(engine) {
+    return withServedCopy(folder, async (copy) => {
+        copy.server.noStore = true;
+        const page = await openOn(copy, engine);
+        await programWindow(page, laidOut);
+        const first = [...copy.server.requests];
+        for (const script of ['/addition10.js', '/qtloader.js', '/addition10.wasm']) {
+            assert.ok(first.some((path) => path === `${script}.br` || path === `${script}.gz`) &&
+                !first.includes(script), `the first start fetches ${script} compressed: ${first}`);
+        }
+        const { mark } = await buildFiles(copy.served);
+        await until('the worker to keep the build whole', () => keptWholeNow(copy, page, mark));
+        const asked = copy.server.requests.length;
+        const sent = copy.server.sent;
+        await page.reload();
+        await programWindow(page, laidOut);
+        await until('the start picture', () => pictureShown(page));
+        await page.press('Enter');
+        await until('a task', () => answerFieldShown(page));
+        const since = copy.server.requests.slice(asked);
+        const bytes = copy.server.sent - sent;
+        const ofTheBuild = since.filter((path) => !path.startsWith('/bilder/') &&
+            !['/offline.js', '/fetching.js'].includes(path));
+        assert.deepEqual(ofTheBuild, [], 'a start with the build kept asks for none of its files');
+        assert.ok(bytes < 64 * 1024, `a start with the build kept costs ${bytes} bytes`);
+        await closePage(page);
+        return `with the build kept, a start with browsers that keep nothing: ${since.length} ` +
+            `requests, ${(bytes / 1024).toFixed(1)} KiB (the worker's look for a newer build and ` +
+            'the pictures\' "unchanged"); the first start fetched the program\'s scripts compressed';
+    });
+}
+
+// A teacher replaces one bitmap and nothing else, its date older than the
+// one it replaces: the children see it at the next start with the network,
+// and then also without it.
+export async function teachersOwnPicture(engine) {
+    return withServedCopy(folder, async (copy) => {
+        const page = await openOn(copy, engine);
+        await programWindow(page, laidOut);
+        const original = await until('the start picture', () => pictureShown(page));
+        const { mark } = await buildFiles(copy.served);
+        await until('the worker to keep the build whole', () => keptWholeNow(copy, page, mark));
+        await teachersPicture(copy.served, 'bild_start.bmp', 'bilder_richtige_05.bmp');
+        await page.reload();
+        await programWindow(page, laidOut);
+        const own = await until('the teacher\'s picture', async () => {
+            const shown = await pictureShown(page);
+            return shown && shown !== original && shown;
+        });
+        await shot(page, 'teachers-picture');
+        await copy.goes();
+        await page.reload();
+        await programWindow(page, laidOut);
+        assert.equal(await until('a picture without the network', () => pictureShown(page)), own,
+            'without the network the teacher\'s picture shows, not the old one');
+        await closePage(page);
+        return 'a teacher\'s bitmap, replaced alone with an older date: shown at the next start ' +
+            'with the network, and without it';
+    });
+}
+
+// Used at the folder's address, the page starts without the network at
+// each of its addresses, with their options; an option is read as a
+// teacher types it, and one the program does not know is refused in words.
+export async function everyAddress(engine) {
+    return withServedCopy(folder, async (copy) => {
+        const page = await openOn(copy, engine);
+        await programWindow(page, laidOut);
+        const { mark } = await buildFiles(copy.served);
+        await until('the worker to keep the build whole', () => keptWholeNow(copy, page, mark));
+        await copy.goes();
+        const tried = [];
+        const marks = [];
+        for (const [address, size] of [['/index.html', laidOut],
+            ['/index.html?zahlenfeld=immer', laidOutWithPad], ['/?zahlenfeld=nie', laidOut]]) {
+            await page.goto(copy.server.url + address);
+            await programWindow(page, size);
+            tried.push(address);
+        }
+        await copy.comes();
+        await page.goto(`${copy.server.url}/?zahlenfeld=%20Immer`);
+        await programWindow(page, laidOutWithPad);
+        await page.goto(`${copy.server.url}/index.html?zahlenfeld=ja`);
+        const said = await until('the page to refuse the option', () => page.evaluate(() => {
+            const status = document.getElementById('status');
+            return !status.hidden && status.textContent;
+        }));
+        assert.match(said, /„zahlenfeld=ja“.*zahlenfeld=immer, zahlenfeld=nie und zahlenfeld=auto/,
+            `an unknown option: ${said}`);
+        await closePage(page);
+        return `without the network, after use at /: ${tried.join(', ')}; " Immer" taken as ` +
+            `immer; zahlenfeld=ja: ${said}`;
+    });
+}
+
+// A browser that cannot run the page's scripts (an old Safari) is told so,
+// in place of an empty ten-frame.
+export async function tooOldABrowser(engine) {
+    return withServedCopy(folder, async (copy) => {
+        // As an old engine meets the newer syntax it does not know.
+        const start = join(copy.served, 'start.js');
+        await writeFile(start, `#{ }\n${await readFile(start, 'utf8')}`);
+        const page = await openOn(copy, engine, '/', device(1024, 768), { missing: 'start.js' });
+        page.watch.expected = (text) => /syntax|unexpected|invalid|private/i.test(text);
+        const said = await until('the page to say the browser is too old', () => page.evaluate(() => {
+            const status = document.getElementById('status');
+            return !status.hidden && document.getElementById('laden').hidden && status.textContent;
+        }));
+        assert.match(said, /zu alt/, `a browser that cannot run the scripts: ${said}`);
+        await closePage(page);
+        return `a browser that cannot run the page's scripts: ${said}`;
+    });
+}
