@@ -9,7 +9,10 @@
 # and WebKitGTK (ENGINES names some of chromium, firefox and webkit), each
 # load in a browser of its own (bench/web/first-frame.mjs): the median time
 # to the first frame with the program's window and start picture, each
-# engine beside Chromium; what one load takes from a plain server, which
+# engine beside Chromium and beside a bare Qt window built the same way
+# (build-web-bare/, with Qt's own page); how soon a start with the build
+# kept shows the program where the server takes 30 s for each answer; what
+# one load takes from a plain server, which
 # sends every file as it lies, in each engine; and the sizes of what a page
 # load fetches, raw, with brotli and with gzip. A
 # benchmark, not a test: it prints figures and fails only if the page does
@@ -22,8 +25,11 @@ source scripts/web-root.sh
 in_root() {
     web_client
     cp /src/addition10/bench/web/first-frame.mjs /work/web-test/
+    serve /src/build-web-bare
+    local bare=$site
     serve /src/build-web
-    ENGINES=${ENGINES:-} SITE=$site FOLDER=/src/build-web RUNS=$1 node /work/web-test/first-frame.mjs
+    ENGINES=${ENGINES:-} SITE=$site BARE_SITE=$bare FOLDER=/src/build-web RUNS=$1 \
+        node /work/web-test/first-frame.mjs
 }
 
 if [ "${1:-}" = --in-root ]; then

@@ -47,10 +47,13 @@ if [ "${1:-}" = --in-root ]; then
     build_program
     mkdir -p /out
     cp -r "$CROSS_BUILDS/web/site" /out/web
+    cp -r "$CROSS_BUILDS/web/site-bare" /out/web-bare
     exit
 fi
 
 build_in_root web-build.sh
-rm -rf build-web
+rm -rf build-web build-web-bare
 cp -r "$root/out/web" build-web
+# The bare Qt window's page, for scripts/web-bench.sh; not to publish.
+cp -r "$root/out/web-bare" build-web-bare
 bash scripts/web-sizes.sh

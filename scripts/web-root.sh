@@ -32,7 +32,8 @@ in_chroot() { run_in_root "$root" "$@"; }
 enter_root() { enter_kept_root trixie; }
 
 # enter_root_with_site: the root as enter_root makes it, with the folder
-# web-build.sh published in /src/build-web, and npm there trusting what this
+# web-build.sh published in /src/build-web (and the bare Qt window's page
+# in /src/build-web-bare), and npm there trusting what this
 # machine trusts (a local certificate authority in front of the registry,
 # say); for the test and the benchmark.
 enter_root_with_site() {
@@ -42,8 +43,9 @@ enter_root_with_site() {
         cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
         in_chroot update-ca-certificates >/dev/null
     fi
-    rm -rf "$root/src/build-web"
+    rm -rf "$root/src/build-web" "$root/src/build-web-bare"
     cp -r build-web "$root/src/build-web"
+    if [ -d build-web-bare ]; then cp -r build-web-bare "$root/src/build-web-bare"; fi
 }
 
 # In the root: the browser's client from tests/web (npm ci, from its
@@ -56,19 +58,21 @@ web_client() {
 }
 
 # serve FOLDER: FOLDER served on 127.0.0.1, on a port nobody else uses,
-# until the calling shell ends; its address in $site, for the caller.
+# until the calling shell ends; its address in $site, for the caller. Each
+# call starts a server of its own.
+servers=()
 serve() {
+    local log=/work/server-${#servers[@]}.log port=
     # The log exists, and is empty, before the server starts: a log not yet
     # opened, or one of an earlier run, names no port.
-    : >/work/server.log
-    python3 -u -m http.server --bind 127.0.0.1 --directory "$1" 0 >>/work/server.log 2>&1 &
-    server=$!
-    trap 'kill $server 2>/dev/null || true' EXIT
+    : >"$log"
+    python3 -u -m http.server --bind 127.0.0.1 --directory "$1" 0 >>"$log" 2>&1 &
+    servers+=($!)
+    trap 'kill "${servers[@]}" 2>/dev/null || true' EXIT
     # The server names its port once it listens.
-    local port=
     until [ -n "$port" ]; do
-        kill -0 "$server" 2>/dev/null || { cat /work/server.log; return 1; }
-        port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\) .*/\1/p' /work/server.log)
+        kill -0 "${servers[-1]}" 2>/dev/null || { cat "$log"; return 1; }
+        port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\) .*/\1/p' "$log")
         [ -n "$port" ] || sleep 0.05
     done
     export site=http://127.0.0.1:$port

@@ -5,15 +5,18 @@
 // How soon the web page shows the program: from navigation to the first
 // frame with the program's window and its start picture, in each engine of
 // ENGINES (chromium, firefox, webkit; all three unless set), each load in a
-// browser of its own, so from an empty cache. Then, in each engine, what
-// one load takes from a plain server (tests/web/server.mjs) that sends
-// every file as it lies: from the address of the page to the program's
-// window, with what the page's worker keeps for a start without the
-// network. Prints the figures, each engine beside Chromium; judges nothing.
+// browser of its own, so from an empty cache; beside it a bare Qt window
+// built the same way, with Qt's own page (BARE_SITE). Then, in each engine,
+// what one load takes from a plain server (tests/web/server.mjs) that
+// sends every file as it lies, from the address of the page to the worker's
+// keeping the build, and how soon the next start shows the program where
+// that server takes 30 s for each answer. Prints the figures, each engine
+// beside Chromium and beside the bare window; judges nothing.
 import { device, engines, Watch } from './engines.mjs';
 import { PlainServer } from './server.mjs';
 
 const site = process.env.SITE;
+const bareSite = process.env.BARE_SITE;
 // The folder served at SITE.
 const folder = process.env.FOLDER;
 const runs = Number(process.env.RUNS || 11);
@@ -23,8 +26,10 @@ const names = (process.env.ENGINES || 'chromium firefox webkit').split(/\s+/).fi
 // own clock (from navigation), not the driver's. Every driver waits for the
 // page's load, and the watch begins there; the program is rarely that
 // quick, and a frame already drawn by then is counted as late as the
-// watch's first look, and said.
-function firstFrame() {
+// watch's first look, and said. The program's frame is the one with its
+// start picture, whose middle is no longer the window's background; the
+// bare window's, its first drawn pixel.
+function firstFrame(bare) {
     return new Promise((resolve) => {
         let looks = 0;
         const look = () => {
@@ -33,14 +38,12 @@ function firstFrame() {
             const canvas = host && host.shadowRoot &&
                 [...host.shadowRoot.querySelectorAll('canvas')].find((c) => c.clientWidth >= 595);
             if (canvas) {
-                // The start picture's middle is drawn once it is not the
-                // window's plain background any more.
                 const ratio = canvas.width / canvas.clientWidth;
                 const context = canvas.getContext('2d');
                 const [r, g, b] = context.getImageData(Math.round(216 * ratio),
                     Math.round(158 * ratio), 1, 1).data;
-                const [r0, g0, b0] = context.getImageData(2, 2, 1, 1).data;
-                if (r !== r0 || g !== g0 || b !== b0) {
+                const [r0, g0, b0, a0] = context.getImageData(2, 2, 1, 1).data;
+                if (bare ? a0 !== 0 : r !== r0 || g !== g0 || b !== b0) {
                     resolve({
                         frame: performance.now(),
                         ready: performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd,
@@ -55,25 +58,46 @@ function firstFrame() {
     });
 }
 
-// Once the page's worker keeps the page, the program and the start
-// picture (the worker needs a secure page: 127.0.0.1 is one).
+// A page that never draws (an engine's web process that died without a
+// word) ends the load after a minute.
+function withinAMinute(what, promise) {
+    let timer;
+    return Promise.race([promise, new Promise((resolve, reject) => {
+        timer = setTimeout(() => reject(new Error(`${what}: no frame within a minute`)), 60000);
+    })]).finally(() => clearTimeout(timer));
+}
+
+// Once the page's worker keeps the build whole, and no newer one is on its
+// way (the worker needs a secure page: 127.0.0.1 is one).
 function workerDone() {
     return (async () => {
         const window = document.getElementById('laden').hidden;
         if (!window || !('serviceWorker' in navigator)) {
             return window && 'no worker';
         }
-        const names = await caches.keys();
-        if (names.length !== 1) {
-            return false;
-        }
-        const paths = (await (await caches.open(names[0])).keys())
-            .map((request) => new URL(request.url).pathname);
-        return paths.some((path) => path.startsWith('/addition10.wasm')) &&
-            paths.some((path) => path.startsWith('/bilder/bild_start.bmp')) && 'kept';
+        const registration = await navigator.serviceWorker.getRegistration();
+        return registration !== undefined && registration.active !== null &&
+            registration.active.state === 'activated' && registration.installing === null &&
+            'kept';
     })();
 }
 
+async function until(what, condition) {
+    const deadline = Date.now() + 60000;
+    for (;;) {
+        const value = await condition();
+        if (value) {
+            return value;
+        }
+        if (Date.now() > deadline) {
+            return `${what} did not happen`;
+        }
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+}
+
+// One load from a plain server, then a start with the build kept while the
+// server takes 30 s for each answer.
 async function plainServerLoad(name) {
     const server = await new PlainServer(folder).start();
     const [engine] = engines([name]);
@@ -81,19 +105,17 @@ async function plainServerLoad(name) {
     try {
         const page = await engine.open(`${server.url}/`, device(1024, 768),
             new Watch(name, []));
-        const deadline = Date.now() + 60000;
-        let worker = false;
-        while (!worker && Date.now() < deadline) {
-            worker = await page.evaluate(workerDone);
-            if (!worker) {
-                await new Promise((resolve) => setTimeout(resolve, 20));
-            }
-        }
-        await page.close();
+        const worker = await until('the worker\'s keeping', () => page.evaluate(workerDone));
         const program = server.requests.filter((path) => path.startsWith('/addition10.wasm'));
-        return { bytes: server.sent, program, worker: worker || 'the worker did not finish' };
+        const bytes = server.sent;
+        server.delay = 30000;
+        await page.reload();
+        const slow = await withinAMinute('a start with a slow server', page.evaluate(firstFrame, false));
+        await page.close();
+        return { bytes, program, worker, slow: slow.frame };
     } finally {
         await engine.stop();
+        server.delay = 0;
         await server.stop();
     }
 }
@@ -106,18 +128,16 @@ async function again(what, load) {
         try {
             return await load();
         } catch (error) {
-            if (tries === 3 || !/page crash/.test(error.message)) {
+            if (tries === 3 || !/page crash|no frame within/.test(error.message)) {
                 throw error;
             }
-            console.log(`${what}: the browser's page crashed (${error.message}); loaded again`);
+            console.log(`${what}: ${error.message}; loaded again`);
         }
     }
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
-const results = [];
-for (const name of names) {
+// The first frame of RUNS loads of `url`, each in a browser of its own.
+async function firstFrames(name, url, bare) {
     const frames = [];
     const ready = [];
     let early = 0;
@@ -128,8 +148,8 @@ for (const name of names) {
             await engine.start();
             try {
                 label = `${engine.name} ${engine.version}`;
-                const page = await engine.open(`${site}/`, device(1024, 768), new Watch(label, []));
-                const frame = await page.evaluate(firstFrame);
+                const page = await engine.open(`${url}/`, device(1024, 768), new Watch(label, []));
+                const frame = await withinAMinute(label, page.evaluate(firstFrame, bare));
                 await page.close();
                 return frame;
             } finally {
@@ -140,6 +160,15 @@ for (const name of names) {
         ready.push(seen.ready);
         early += seen.early;
     }
+    return { label, frames, ready, early };
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const results = [];
+for (const name of names) {
+    const { label, frames, ready, early } = await firstFrames(name, site, false);
+    const bare = bareSite ? await firstFrames(name, bareSite, true) : null;
     const plain = await again(name, () => plainServerLoad(name));
     results.push({ name, label, frame: median(frames) });
     console.log(`${label}: first frame with the start picture, from navigation, median of ` +
@@ -147,9 +176,15 @@ for (const name of names) {
         `slowest ${Math.max(...frames).toFixed(0)}); the page itself ready after ` +
         `${median(ready).toFixed(0)} ms` +
         (early ? `; ${early} frame(s) already drawn when the watch began` : ''));
+    if (bare) {
+        console.log(`${label}: a bare Qt window's first frame, median of ${runs}: ` +
+            `${median(bare.frames).toFixed(0)} ms; the page ` +
+            `${(median(frames) / median(bare.frames)).toFixed(2)} times that`);
+    }
     console.log(`${label}: one load from a plain server: ${(plain.bytes / 1024).toFixed(0)} KiB ` +
         `(${(plain.bytes / 1e6).toFixed(2)} MB), the program as ${plain.program.join(', ')}; ` +
-        `the worker's copies: ${plain.worker}`);
+        `the worker's copies: ${plain.worker}; the next start with a server taking 30 s for ` +
+        `each answer: first frame after ${plain.slow.toFixed(0)} ms`);
 }
 const chromium = results.find((result) => result.name === 'chromium');
 if (chromium) {

@@ -8,7 +8,8 @@
 // at the same address, as a classroom's network goes and comes. It can
 // also misbehave as servers and networks do: answer every request with an
 // error of its own (`fault`: a status, with a page in English), never
-// answer (`fault: 'stall'`), break off a download after some bytes
+// answer (`fault: 'stall'`), take long for each answer (`delay`), break
+// off a download after some bytes
 // (`cut`), or forbid every cache (`noStore`), as one whose browsers' caches
 // were cleared.
 import { createServer } from 'node:http';
@@ -43,6 +44,8 @@ export class PlainServer {
         this.noStore = false;
         this.stalled = new Set();
         this.cuts = 0;
+        // How long each answer waits, in ms, as a server under load.
+        this.delay = 0;
     }
 
     // Answers again as a good server does; what it left unanswered ends.
@@ -68,6 +71,9 @@ export class PlainServer {
             return;
         }
         this.requests.push(path);
+        if (this.delay > 0) {
+            await new Promise((resolve) => setTimeout(resolve, this.delay));
+        }
         if (this.fault === 'stall') {
             // Never answered, until the server goes.
             this.stalled.add(response);

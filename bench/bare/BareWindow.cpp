@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The least a Qt program with a window does, built as the program is, so
-// that scripts/windows-bench.sh can say what the program's own start costs.
+// that the Windows and web benchmarks can say what the program's own start
+// costs.
 
 #include <QApplication>
 #include <QWidget>
