@@ -373,14 +373,24 @@ class WebKit {
             },
         });
         // The window is made as large as the viewport asked for plus the
-        // browser's own bars.
-        const [outerWidth, outerHeight, innerWidth, innerHeight] = await session.evaluate(() =>
-            [window.outerWidth, window.outerHeight, window.innerWidth, window.innerHeight]);
-        await session.setWindowRect({ x: 0, y: 0, width: dev.width + outerWidth - innerWidth,
-            height: dev.height + outerHeight - innerHeight });
-        const inner = await session.evaluate(() => [window.innerWidth, window.innerHeight]);
-        if (inner[0] !== dev.width || inner[1] !== dev.height) {
-            throw new Error(`WebKit's viewport is ${inner.join(' x ')}, not ${dev.width} x ${dev.height}`);
+        // browser's own bars, as they are once the window system has made
+        // the window so: a bar may come only then.
+        try {
+            await until(`WebKit's viewport at ${dev.width} x ${dev.height}`, async () => {
+                const [outerWidth, outerHeight, innerWidth, innerHeight] = await session.evaluate(
+                    () => [window.outerWidth, window.outerHeight, window.innerWidth,
+                        window.innerHeight]);
+                if (innerWidth === dev.width && innerHeight === dev.height) {
+                    return true;
+                }
+                await session.setWindowRect({ x: 0, y: 0,
+                    width: dev.width + outerWidth - innerWidth,
+                    height: dev.height + outerHeight - innerHeight });
+                return false;
+            });
+        } catch (error) {
+            await session.close().catch(() => {});
+            throw error;
         }
         // The browser cannot say it is a touch screen: the page is told.
         await session.navigate(dev.touch ? `${url}?zahlenfeld=immer` : url);

@@ -32,6 +32,12 @@ async function keptWholeNow(copy, page, mark) {
     return keptWhole(copy.served, await keptCopies(page), mark);
 }
 
+// The build `mark` kept whole by the worker that serves the next start:
+// the one taken over, with none on its way after it.
+async function keptAndServing(copy, page, mark) {
+    return await keptWholeNow(copy, page, mark) && noUpdateUnderWay(page);
+}
+
 // The program the page runs, as the page's worker hands it to the page:
 // the name the section at its end gives it (a newer build's), or null.
 function programsMark(page) {
@@ -54,12 +60,13 @@ function programsMark(page) {
     });
 }
 
-// Whether the browser has ended its try at the newer worker: none installing,
-// none waiting.
+// Whether a worker serves, taken over whole, and the browser has ended its
+// try at a newer one: none installing, none waiting.
 const noUpdateUnderWay = (page) => page.evaluate(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
     return registration !== undefined && registration.active !== null &&
-        registration.installing === null && registration.waiting === null;
+        registration.active.state === 'activated' && registration.installing === null &&
+        registration.waiting === null;
 });
 
 // A new build published, and its first start with the network cut off while
@@ -72,7 +79,7 @@ export async function updatesOverAFailingWlan(engine) {
         await programWindow(page, laidOut);
         const { mark: first } = await buildFiles(copy.served);
         await until('the worker to keep the first build whole', () =>
-            keptWholeNow(copy, page, first));
+            keptAndServing(copy, page, first));
         const tried = [];
         const marks = [];
         for (const [where, prefix, bytes] of [['the program', '/addition10.wasm', 200000],
@@ -112,8 +119,8 @@ export async function updatesOverAFailingWlan(engine) {
         const { mark: newest } = await buildFiles(copy.served);
         const askedBefore = copy.server.requests.length;
         await page.reload();
-        await until('the newest build kept whole', async () =>
-            await keptWholeNow(copy, page, newest) && noUpdateUnderWay(page)).catch(async (error) => {
+        await until('the newest build kept whole', () =>
+            keptAndServing(copy, page, newest)).catch(async (error) => {
             const state = await page.evaluate(async () => {
                 const registration = await navigator.serviceWorker.getRegistration();
                 return { installing: !!registration?.installing, waiting: !!registration?.waiting,
@@ -153,7 +160,7 @@ export async function serverFaults(engine) {
         await programWindow(page, laidOut);
         const original = await until('the start picture', () => pictureShown(page));
         const { mark } = await buildFiles(copy.served);
-        await until('the worker to keep the build whole', () => keptWholeNow(copy, page, mark));
+        await until('the worker to keep the build whole', () => keptAndServing(copy, page, mark));
         for (const fault of [404, 500, 'stall']) {
             copy.server.fault = fault;
             await page.reload();
@@ -191,7 +198,7 @@ export async function thriftyStart(engine) {
                 !first.includes(script), `the first start fetches ${script} compressed: ${first}`);
         }
         const { mark } = await buildFiles(copy.served);
-        await until('the worker to keep the build whole', () => keptWholeNow(copy, page, mark));
+        await until('the worker to keep the build whole', () => keptAndServing(copy, page, mark));
         const asked = copy.server.requests.length;
         const sent = copy.server.sent;
         await page.reload();
@@ -221,7 +228,7 @@ export async function teachersOwnPicture(engine) {
         await programWindow(page, laidOut);
         const original = await until('the start picture', () => pictureShown(page));
         const { mark } = await buildFiles(copy.served);
-        await until('the worker to keep the build whole', () => keptWholeNow(copy, page, mark));
+        await until('the worker to keep the build whole', () => keptAndServing(copy, page, mark));
         await teachersPicture(copy.served, 'bild_start.bmp', 'bilder_richtige_05.bmp');
         await page.reload();
         await programWindow(page, laidOut);
@@ -249,7 +256,7 @@ export async function everyAddress(engine) {
         const page = await openOn(copy, engine);
         await programWindow(page, laidOut);
         const { mark } = await buildFiles(copy.served);
-        await until('the worker to keep the build whole', () => keptWholeNow(copy, page, mark));
+        await until('the worker to keep the build whole', () => keptAndServing(copy, page, mark));
         await copy.goes();
         const tried = [];
         const marks = [];

@@ -39,7 +39,8 @@ export class WebDriverSession {
         const script = `const done = arguments[arguments.length - 1];
             Promise.resolve().then(() => (${fn})(arguments[0]))
                 .then((value) => done({ value: value === undefined ? null : value }),
-                      (error) => done({ error: String(error && error.stack || error) }));`;
+                      (error) => done({ error: String(error) + (error && error.stack ?
+                          ' at ' + error.stack : '') }));`;
         for (let tries = 1; ; tries += 1) {
             let answer;
             try {
