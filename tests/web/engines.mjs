@@ -42,6 +42,13 @@ class Watch {
             this.problems.push(`console (${this.label}): ${text}${url ? ` (${url})` : ''}`);
         }
     }
+
+    // An error nobody in the page caught.
+    pageError(error) {
+        if (!this.expected(error.message, '')) {
+            this.problems.push(`page (${this.label}): ${error.message} ${error.stack}`);
+        }
+    }
 }
 
 class PuppeteerPage {
@@ -120,7 +127,7 @@ async function openPuppeteerPage(browser, url, watch, viewport, Page) {
             watch.consoleError(message.text(), message.location()?.url);
         }
     });
-    page.on('pageerror', (error) => watch.problems.push(`page (${watch.label}): ${error.message} ${error.stack}`));
+    page.on('pageerror', (error) => watch.pageError(error));
     page.on('request', (request) => watch.urls.push(decodeURIComponent(request.url())));
     await page.setViewport(viewport);
     return { page, wrapped: new Page(page, watch) };
@@ -132,7 +139,7 @@ class Chromium {
         this.executable = executable;
         this.taps = 'touch';
         this.can = { cancelTouch: true, ratio: true, zoom: true, withoutWebAssembly: true,
-            withoutJavaScript: true };
+            withoutJavaScript: true, throttle: true };
     }
 
     async start() {

@@ -15,8 +15,8 @@ import { strict as assert } from 'node:assert';
 import { device, engines } from './engines.mjs';
 import { screenReader } from './heard.mjs';
 import {
-    everyAddress, serverFaults, teachersOwnPicture, thriftyStart, tooOldABrowser,
-    updatesOverAFailingWlan,
+    everyAddress, openedAsAFile, serverFaults, slowLine, teachersOwnPicture, thriftyStart,
+    tooOldABrowser, updatesOverAFailingWlan,
 } from './school.mjs';
 import { closePage, openPage, playing, problems, series, shot, shots } from './stage.mjs';
 import {
@@ -221,6 +221,8 @@ const scenarios = [
     { play: withoutWebAssembly, when: (engine) => engine.can.withoutWebAssembly },
     { play: withoutJavaScript, when: (engine) => engine.can.withoutJavaScript },
     { play: tooOldABrowser },
+    { play: openedAsAFile },
+    { play: slowLine, when: (engine) => engine.can.throttle },
     { play: screenReader },
     { play: everyAddress },
     { play: teachersOwnPicture },

@@ -289,8 +289,8 @@ export async function tooOldABrowser(engine) {
         // As an old engine meets the newer syntax it does not know.
         const start = join(copy.served, 'start.js');
         await writeFile(start, `#{ }\n${await readFile(start, 'utf8')}`);
-        const page = await openOn(copy, engine, '/', device(1024, 768), { missing: 'start.js' });
-        page.watch.expected = (text) => /syntax|unexpected|invalid|private/i.test(text);
+        const page = await openOn(copy, engine, '/', device(1024, 768),
+            { allowed: /syntax|unexpected|invalid|private/i });
         const said = await until('the page to say the browser is too old', () => page.evaluate(() => {
             const status = document.getElementById('status');
             return !status.hidden && document.getElementById('laden').hidden && status.textContent;
@@ -299,4 +299,72 @@ export async function tooOldABrowser(engine) {
         await closePage(page);
         return `a browser that cannot run the page's scripts: ${said}`;
     });
+}
+
+// The page opened as a file of the computer, as a teacher double-clicks
+// index.html in the folder: where the browser does not load the program's
+// files from a file, the page says that it must come from a web server.
+export async function openedAsAFile(engine) {
+    const page = await openPage(engine, `${folder}/index.html`, device(1024, 768), {
+        base: 'file://',
+        allowed: /file|fetch|cross.origin|CORS|not allowed|denied|blocked|Load failed/i,
+    });
+    page.origin = 'file://';
+    const shown = await until('the program or a sentence', () => page.evaluate(() => {
+        const status = document.getElementById('status');
+        if (!status.hidden) {
+            return { said: status.textContent };
+        }
+        const host = document.getElementById('qt-shadow-container');
+        return host && host.shadowRoot && host.shadowRoot.querySelector('canvas') &&
+            document.getElementById('laden').hidden && { program: true };
+    }));
+    await closePage(page);
+    if (shown.program) {
+        return 'opened as a file: the program starts from the files beside the page';
+    }
+    assert.match(shown.said, /muss von einem Webserver kommen/,
+        `opened as a file, the page says: ${shown.said}`);
+    return `opened as a file: ${shown.said}`;
+}
+
+// What the loading ten-frame shows as it happens, noted in the page from
+// its first script on, for the test.
+function noteTheFrame() {
+    window.framesSeenForTheTest = [];
+    document.addEventListener('DOMContentLoaded', () => {
+        const frame = document.getElementById('laden');
+        const note = () => {
+            const growing = frame.querySelector('.wachsend');
+            window.framesSeenForTheTest.push({
+                time: performance.now(),
+                state: `${frame.getAttribute('aria-valuenow')}:` +
+                    `${growing ? growing.style.getPropertyValue('--teil') : ''}`,
+            });
+        };
+        new MutationObserver(note).observe(frame, { attributes: true, subtree: true });
+    });
+}
+
+// A school's slow line (3 Mbit/s) on a first start: the ten-frame moves from
+// the first scripts' arrival on, not only once the program comes.
+export async function slowLine(engine) {
+    const page = await openPage(engine, '/', device(1024, 768,
+        { throttle: 3e6, beforeLoad: noteTheFrame }));
+    await programWindow(page, laidOut);
+    const { seen, scripts } = await page.evaluate(() => ({
+        seen: window.framesSeenForTheTest,
+        scripts: Math.max(...performance.getEntriesByType('resource')
+            .filter((entry) => /addition10\.js|qtloader\.js/.test(entry.name))
+            .map((entry) => entry.responseEnd)),
+    }));
+    const moving = seen.filter((noted) => noted.state !== '0:' && noted.state !== '0:0');
+    assert.ok(moving.length > 0 && moving[0].time <= scripts,
+        `the frame moves while the program's scripts arrive (they came at ${scripts} ms): ` +
+        JSON.stringify(seen.slice(0, 5)));
+    const states = new Set(seen.map((noted) => noted.state));
+    assert.ok(states.size >= 10, `the frame moves as the program comes: ${states.size} states`);
+    await closePage(page);
+    return `at 3 Mbit/s: the frame moved first after ${moving[0].time.toFixed(0)} ms, as the ` +
+        `program's scripts came (done after ${scripts.toFixed(0)} ms), through ${states.size} states`;
 }

@@ -22,8 +22,9 @@ export const playing = { page: null };
 
 // `missing`: the one file a folder lacks, which the browser may note;
 // `offline`: whether the network is gone now, which the browser may note;
-// `faults`: whether the server now errs, which the browser may note.
-// Each may be asked anew for each message.
+// `faults`: whether the server now errs, which the browser may note;
+// `allowed`: what else the scene provokes. Each may be asked anew for each
+// message.
 const networkGone = new RegExp(['ERR_CONNECTION_REFUSED', 'ERR_FAILED', 'NetworkError',
     'Failed to fetch', 'Could not connect', 'status of 503', 'ERR_CONNECTION_RESET',
     'ERR_EMPTY_RESPONSE', 'ERR_CONTENT_LENGTH_MISMATCH', 'ERR_INCOMPLETE_CHUNKED_ENCODING',
@@ -31,12 +32,14 @@ const networkGone = new RegExp(['ERR_CONNECTION_REFUSED', 'ERR_FAILED', 'Network
 const serverErrs = /status of (404|500)|404|500|Not Found|Internal Server Error/i;
 
 export async function openPage(engine, path, dev,
-    { missing = null, base = site, offline = () => false, faults = () => false } = {}) {
+    { missing = null, base = site, offline = () => false, faults = () => false,
+        allowed = null } = {}) {
     const watch = new Watch(`${engine.name} ${base}${path}`, problems);
     const lacking = typeof missing === 'function' ? missing : () => missing;
     watch.expected = (text, url) => (lacking() !== null &&
         (url.includes(lacking()) || text.includes(lacking())) && /404|not found/i.test(text)) ||
-        (offline() && networkGone.test(text)) || (faults() && serverErrs.test(text));
+        (offline() && networkGone.test(text)) || (faults() && serverErrs.test(text)) ||
+        (allowed !== null && allowed.test(text));
     const page = await engine.open(base + path, dev, watch);
     page.engine = engine;
     page.origin = new URL(base).origin;
