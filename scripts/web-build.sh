@@ -20,23 +20,26 @@ source scripts/web-root.sh
 
 # The fonts Qt puts into every program are cut to the characters the
 # program's own fonts keep; kept whole, the fonts were two fifths of the
-# download. What a screen reader finds in the page is mended in Qt's
-# browser platform (dist/web/qt-accessibility.patch), on its source as
-# Debian ships it.
-QT_INPUTS=("$SRC/dist/carried/characters.txt" "$SRC/dist/carried/cut-font.py"
-    "$SRC/dist/web/qt-accessibility.patch")
+# download. What a screen reader finds in the page, and the canvas the
+# window is drawn into, are mended in Qt's browser platform
+# (dist/web/qt-*.patch), on its source as Debian ships it.
+QT_PATCHES=("$SRC/dist/web/qt-accessibility.patch" "$SRC/dist/web/qt-canvas.patch")
+QT_INPUTS=("$SRC/dist/carried/characters.txt" "$SRC/dist/carried/cut-font.py" "${QT_PATCHES[@]}")
 qt_prepare() {
-    local fonts=source/src/3rdparty/wasm font file
+    local fonts=source/src/3rdparty/wasm font file patch
     for font in DejaVuSans DejaVuSansMono; do
         [ -e "$fonts/$font.ttf.whole" ] || cp "$fonts/$font.ttf" "$fonts/$font.ttf.whole"
         python3 "$SRC/dist/carried/cut-font.py" "$fonts/$font.ttf.whole" "$fonts/$font.ttf" \
             "$SRC/dist/carried/characters.txt"
     done
-    for file in source/src/plugins/platforms/wasm/qwasmaccessibility.{cpp,h}; do
+    # Each file a patch changes, as Debian ships it, then every patch.
+    for file in source/src/plugins/platforms/wasm/{qwasmaccessibility.cpp,qwasmaccessibility.h,qwasmwindow.cpp}; do
         [ -e "$file.debian" ] || cp "$file" "$file.debian"
         cp "$file.debian" "$file"
     done
-    patch -d source -p1 <"$SRC/dist/web/qt-accessibility.patch"
+    for patch in "${QT_PATCHES[@]}"; do
+        patch -d source -p1 <"$patch"
+    done
 }
 
 if [ "${1:-}" = --in-root ]; then

@@ -58,8 +58,11 @@ function windowsOf(page) {
 export async function programWindow(page, size) {
     return until(`the program's window at ${size.width} x ${size.height}`, async () => {
         // The page's own ten-frame and sentence are gone once it shows.
-        const shown = await page.evaluate(() => document.getElementById('status').hidden &&
-            document.getElementById('laden').hidden);
+        const shown = await page.evaluate(() => {
+            const status = document.getElementById('status');
+            const loading = document.getElementById('laden');
+            return status !== null && loading !== null && status.hidden && loading.hidden;
+        });
         const windows = await windowsOf(page);
         return shown && windows.length > 0 && windows[0].width === size.width &&
             windows[0].height === size.height && windows[0];
