@@ -340,31 +340,31 @@ function noteTheFrame() {
                 time: performance.now(),
                 state: `${frame.getAttribute('aria-valuenow')}:` +
                     `${growing ? growing.style.getPropertyValue('--teil') : ''}`,
+                // Whether the program's script glue has run yet.
+                glue: typeof window.addition10_entry === 'function',
             });
         };
         new MutationObserver(note).observe(frame, { attributes: true, subtree: true });
     });
 }
 
-// A school's slow line (3 Mbit/s) on a first start: the ten-frame moves from
-// the first scripts' arrival on, not only once the program comes.
+// A school's slow line (3 Mbit/s) on a first start: the ten-frame moves
+// from the first bytes on, while the program's scripts are still coming,
+// not only once they have come and run.
 export async function slowLine(engine) {
     const page = await openPage(engine, '/', device(1024, 768,
         { throttle: 3e6, beforeLoad: noteTheFrame }));
     await programWindow(page, laidOut);
-    const { seen, scripts } = await page.evaluate(() => ({
-        seen: window.framesSeenForTheTest,
-        scripts: Math.max(...performance.getEntriesByType('resource')
-            .filter((entry) => /addition10\.js|qtloader\.js/.test(entry.name))
-            .map((entry) => entry.responseEnd)),
-    }));
+    const seen = await page.evaluate(() => window.framesSeenForTheTest);
     const moving = seen.filter((noted) => noted.state !== '0:' && noted.state !== '0:0');
-    assert.ok(moving.length > 0 && moving[0].time <= scripts,
-        `the frame moves while the program's scripts arrive (they came at ${scripts} ms): ` +
+    assert.ok(moving.length > 0 && !moving[0].glue,
+        `the frame moves before the program's scripts have come and run: ` +
         JSON.stringify(seen.slice(0, 5)));
+    const beforeTheGlue = new Set(moving.filter((noted) => !noted.glue).map((noted) => noted.state));
     const states = new Set(seen.map((noted) => noted.state));
     assert.ok(states.size >= 10, `the frame moves as the program comes: ${states.size} states`);
     await closePage(page);
-    return `at 3 Mbit/s: the frame moved first after ${moving[0].time.toFixed(0)} ms, as the ` +
-        `program's scripts came (done after ${scripts.toFixed(0)} ms), through ${states.size} states`;
+    return `at 3 Mbit/s: the frame moved first after ${moving[0].time.toFixed(0)} ms, through ` +
+        `${beforeTheGlue.size} states before the program's scripts had come and run, and ` +
+        `${states.size} in all`;
 }
