@@ -108,14 +108,12 @@
             });
         });
 
-    // The program, compiled as it arrives.
-    const asWasm = function (body) {
-        return new Response(body, { headers: { 'Content-Type': 'application/wasm' } });
-    };
+    // The program, compiled once it is here whole. WebKit compiles a module
+    // that streams in for its fastest code at once (a third of a second
+    // here, before the first frame), and one given whole for a quicker first
+    // tier (a twentieth); the other engines take about as long either way.
     const compiled = load('addition10.wasm', function (body) {
-        return WebAssembly.compileStreaming ?
-            WebAssembly.compileStreaming(asWasm(body)) :
-            asWasm(body).arrayBuffer().then(WebAssembly.compile);
+        return new Response(body).arrayBuffer().then(WebAssembly.compile);
     });
     // Their failure is told where the loader waits for them.
     compiled.catch(function () {});
