@@ -6,6 +6,8 @@
 
 #include "System.h"
 
+#include <QString>
+
 #include <string>
 #include <string_view>
 
@@ -41,7 +43,16 @@ constexpr const char* kVersion =
 
 constexpr std::string_view kPadOption = "--zahlenfeld";
 
-std::optional<PadChoice> padChoice(std::string_view value) {
+int refuse(std::FILE* err, const char* what, std::string_view argument) {
+    std::string text = std::string(kName) + ": " + what + " „";
+    text.append(argument);
+    text += "“\n„" + std::string(kName) + " --help“ zeigt, was das Programm annimmt.\n";
+    System::writeText(err, text);
+    return CommandLine::kUsageError;
+}
+} // namespace
+
+std::optional<PadChoice> CommandLine::padChoice(std::string_view value) {
     if (value == "immer") {
         return PadChoice::Always;
     }
@@ -54,14 +65,25 @@ std::optional<PadChoice> padChoice(std::string_view value) {
     return std::nullopt;
 }
 
-int refuse(std::FILE* err, const char* what, std::string_view argument) {
-    std::string text = std::string(kName) + ": " + what + " „";
-    text.append(argument);
-    text += "“\n„" + std::string(kName) + " --help“ zeigt, was das Programm annimmt.\n";
-    System::writeText(err, text);
-    return CommandLine::kUsageError;
+PadChoice CommandLine::padFor(const Options& options, const std::optional<std::string>& machine,
+                              std::FILE* err) {
+    if (options.pad) {
+        return *options.pad;
+    }
+    if (!machine) {
+        return PadChoice::Auto;
+    }
+    // Written by an admin into the registry or a policy: read as typed, in
+    // any case, with blanks around it.
+    const QString typed = QString::fromStdString(*machine).trimmed().toLower();
+    if (const std::optional<PadChoice> choice = padChoice(typed.toStdString())) {
+        return *choice;
+    }
+    System::writeText(err, std::string(kName) + ": unbekannter Wert „" + *machine +
+                               "“ für Zahlenfeld in den Einstellungen des Rechners (immer, nie " +
+                               "oder auto); das Zahlenfeld kommt wie ohne die Einstellung.\n");
+    return PadChoice::Auto;
 }
-} // namespace
 
 std::optional<int> CommandLine::handle(int argc, const char* const* argv, std::FILE* out,
                                        std::FILE* err, Options& options) {

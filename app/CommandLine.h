@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <string_view>
 
 // The program's own arguments, read before the application object so that
 // --help and --version answer without a display. Qt never sees them: its
@@ -17,9 +19,9 @@ namespace CommandLine {
 
 inline constexpr int kUsageError = 2;
 
-// What the arguments ask of the window.
+// What the arguments ask of the window; nothing where they leave it open.
 struct Options {
-    PadChoice pad = PadChoice::Auto;
+    std::optional<PadChoice> pad;
 };
 
 // Reads the arguments after the program's name into `options`. Returns the
@@ -27,5 +29,13 @@ struct Options {
 // or an argument it does not take), nothing when it is to open its window.
 std::optional<int> handle(int argc, const char* const* argv, std::FILE* out, std::FILE* err,
                           Options& options);
+
+// A pad's choice as a teacher writes it: immer, nie or auto.
+std::optional<PadChoice> padChoice(std::string_view value);
+
+// The pad's choice for this start: the command line's, else the one the
+// school made for the machine (`machine`, its text), else auto. A machine's
+// choice that is none of the three is said on `err`, and auto taken.
+PadChoice padFor(const Options& options, const std::optional<std::string>& machine, std::FILE* err);
 
 } // namespace CommandLine

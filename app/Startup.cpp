@@ -51,7 +51,10 @@ int Startup::run(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
     QCoreApplication::setApplicationName(QStringLiteral("addition10"));
     prepareApplication();
-    ExerciseWindow window(nullptr, options.pad);
+    // A choice the command line leaves open is the one the school made for
+    // the machine (group policy, or the installer told so).
+    ExerciseWindow window(
+        nullptr, CommandLine::padFor(options, System::machineChoice("Zahlenfeld"), stderr));
     System::showWindow(window);
     return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class QFile;
@@ -74,6 +75,13 @@ void showWindow(QWidget& window);
 // the environment; nothing where the environment names the display (X11,
 // Wayland), which the caller then reads.
 std::optional<QString> displayFailure();
+
+// A choice a school made for every user of this machine, by its name
+// ("Zahlenfeld"): what group policy set, else what the installer was told,
+// as UTF-8; nothing where neither made it, or where the platform keeps no
+// such choices (the command line and the menu entry's actions carry them
+// there).
+std::optional<std::string> machineChoice(std::string_view name);
 
 // Whether the device has a touch screen, where the system knows it better
 // than Qt's list of input devices (in a web page Qt always lists one);

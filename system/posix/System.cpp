@@ -71,6 +71,10 @@ std::optional<QString> System::displayFailure() {
     return std::nullopt;
 }
 
+std::optional<std::string> System::machineChoice(std::string_view) {
+    return std::nullopt;
+}
+
 std::optional<bool> System::touchScreenPresent() {
     return std::nullopt;
 }

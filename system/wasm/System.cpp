@@ -157,6 +157,11 @@ std::optional<QString> System::displayFailure() {
     return std::nullopt;
 }
 
+std::optional<std::string> System::machineChoice(std::string_view) {
+    // The page's address carries the teacher's choices.
+    return std::nullopt;
+}
+
 std::optional<bool> System::touchScreenPresent() {
     // What the browser says of the device: a finger or pen among its
     // pointers.

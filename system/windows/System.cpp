@@ -149,6 +149,38 @@ std::optional<QString> System::displayFailure() {
     return QStringLiteral("Die Verbindung zur Windows-Anzeige ließ sich nicht herstellen.");
 }
 
+namespace {
+// A text value of HKEY_LOCAL_MACHINE\`key`, in its 64-bit view.
+std::optional<std::wstring> machineValue(const wchar_t* key, const std::wstring& name) {
+    DWORD bytes = 0;
+    const DWORD flags = RRF_RT_REG_SZ | RRF_SUBKEY_WOW6464KEY;
+    if (::RegGetValueW(HKEY_LOCAL_MACHINE, key, name.c_str(), flags, nullptr, nullptr, &bytes) !=
+        ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    std::wstring value(bytes / sizeof(wchar_t) + 1, L'\0');
+    bytes = DWORD(value.size() * sizeof(wchar_t));
+    if (::RegGetValueW(HKEY_LOCAL_MACHINE, key, name.c_str(), flags, nullptr, value.data(),
+                       &bytes) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    value.resize(wcsnlen(value.c_str(), value.size()));
+    return value;
+}
+} // namespace
+
+std::optional<std::string> System::machineChoice(std::string_view name) {
+    // Group policy's key first, which an admin sets for every machine of a
+    // school; then the one the installers write.
+    const std::wstring wideName = wide(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    for (const wchar_t* key : {L"Software\\Policies\\Addition 10", L"Software\\Addition 10"}) {
+        if (const std::optional<std::wstring> value = machineValue(key, wideName)) {
+            return QString::fromStdWString(*value).toStdString();
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<bool> System::touchScreenPresent() {
     return std::nullopt;
 }

@@ -86,6 +86,41 @@ void checkFile() {
     file.open(QIODevice::ReadOnly);
     expect(written && file.readAll().toStdString() == kText, "a file gets the text in UTF-8");
 }
+// HKEY_LOCAL_MACHINE\`key`\`name` set to `value` in the 64-bit view, or
+// taken away where `value` is null.
+void setMachineValue(const wchar_t* key, const wchar_t* name, const wchar_t* value) {
+    HKEY opened = nullptr;
+    if (::RegCreateKeyExW(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY,
+                          nullptr, &opened, nullptr) != ERROR_SUCCESS) {
+        return;
+    }
+    if (value == nullptr) {
+        ::RegDeleteValueW(opened, name);
+    } else {
+        ::RegSetValueExW(opened, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                         DWORD((wcslen(value) + 1) * sizeof(wchar_t)));
+    }
+    ::RegCloseKey(opened);
+}
+
+// A choice made for the machine: what an installer wrote, and over it what
+// group policy set, read as UTF-8; nothing where neither is there.
+void checkMachineChoice() {
+    const wchar_t* installed = L"Software\\Addition 10";
+    const wchar_t* policy = L"Software\\Policies\\Addition 10";
+    const auto read = [] {
+        return QString::fromStdString(System::machineChoice("Probe").value_or("<nothing>"));
+    };
+    expect(read() == QStringLiteral("<nothing>"), "no choice made for the machine", read());
+    setMachineValue(installed, L"Probe", L"nie");
+    expect(read() == QStringLiteral("nie"), "the installer's choice", read());
+    setMachineValue(policy, L"Probe", L"Ähnlich");
+    expect(read() == QStringLiteral("Ähnlich"), "group policy's choice, over the installer's",
+           read());
+    setMachineValue(policy, L"Probe", nullptr);
+    setMachineValue(installed, L"Probe", nullptr);
+    expect(read() == QStringLiteral("<nothing>"), "none again once both are gone", read());
+}
 } // namespace
 
 int main() {
@@ -128,6 +163,7 @@ int main() {
            System::currentFolder());
     checkFile();
     checkConsole();
+    checkMachineChoice();
     std::printf("%s\n", failures == 0 ? "system check passed" : "system check FAILED");
     return failures == 0 ? 0 : 1;
 }
