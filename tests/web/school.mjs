@@ -352,9 +352,16 @@ function noteTheFrame() {
 // from the first bytes on, while the program's scripts are still coming,
 // not only once they have come and run.
 export async function slowLine(engine) {
-    const page = await openPage(engine, '/', device(1024, 768,
-        { throttle: 3e6, beforeLoad: noteTheFrame }));
-    await programWindow(page, laidOut);
+    // A server of its own: nothing of the page is kept for its address yet.
+    return withServedCopy(folder, async (copy) => {
+        const page = await openOn(copy, engine, '/', device(1024, 768,
+            { throttle: 3e6, beforeLoad: noteTheFrame }));
+        await programWindow(page, laidOut);
+        return judgeTheFrame(page);
+    });
+}
+
+async function judgeTheFrame(page) {
     const seen = await page.evaluate(() => window.framesSeenForTheTest);
     const moving = seen.filter((noted) => noted.state !== '0:' && noted.state !== '0:0');
     assert.ok(moving.length > 0 && !moving[0].glue,
