@@ -307,7 +307,9 @@ export async function tooOldABrowser(engine) {
 export async function openedAsAFile(engine) {
     const page = await openPage(engine, `${folder}/index.html`, device(1024, 768), {
         base: 'file://',
-        allowed: /file|fetch|cross.origin|CORS|not allowed|denied|blocked|Load failed/i,
+        // Chromium refuses each of the page's fetches from a file with a bare
+        // ERR_FAILED, the URL beside it.
+        allowed: /file|fetch|cross.origin|CORS|not allowed|denied|blocked|Load failed|ERR_FAILED/i,
     });
     page.origin = 'file://';
     const shown = await until('the program or a sentence', () => page.evaluate(() => {
