@@ -40,9 +40,9 @@ const picturesName = addition.picturesCache(scope);
 const prefix = addition.buildCache(scope, '');
 // How long the server has to answer for a picture before its copy serves.
 const patience = 2000;
-// How many builds' copies are kept: this one and the one before, for a page
-// still loading as this worker takes over.
-const keptBuilds = 2;
+// Where a build's copies note since when its worker serves; no file's
+// copy has a query.
+const servedSinceKey = new URL('?serviert', scope).href;
 
 const pathOf = function (url) {
     return new URL(url).href.slice(scope.length);
@@ -164,12 +164,35 @@ self.addEventListener('install', function (event) {
 
 self.addEventListener('activate', function (event) {
     event.waitUntil((async function () {
-        // This build and the one before stay; older builds go.
-        const builds = (await caches.keys()).filter(function (name) {
-            return name.startsWith(prefix) && name !== picturesName && name !== own;
-        });
-        for (const older of builds.slice(0, Math.max(0, builds.length - (keptBuilds - 1)))) {
-            await caches.delete(older);
+        // This build and the one that served before it stay, for a page
+        // still loading as this worker takes over; older builds and the
+        // tries of builds that never served go. The one that served last is
+        // known by the mark each build's copies get as its worker takes
+        // over: an engine lists the copies in an order of its own.
+        await (await caches.open(own)).put(servedSinceKey, new Response(String(Date.now())));
+        const others = [];
+        let before = null;
+        let beforeSince = -1;
+        for (const name of await caches.keys()) {
+            if (!name.startsWith(prefix) || name === picturesName || name === own) {
+                continue;
+            }
+            others.push(name);
+            const mark = await caches.match(servedSinceKey, { cacheName: name });
+            const since = mark ? Number(await mark.text()) : -1;
+            if (mark && since > beforeSince) {
+                before = name;
+                beforeSince = since;
+            }
+        }
+        // Builds kept before there were marks: the last one listed.
+        if (before === null && others.length > 0) {
+            before = others[others.length - 1];
+        }
+        for (const name of others) {
+            if (name !== before) {
+                await caches.delete(name);
+            }
         }
         await self.clients.claim();
     })());

@@ -127,7 +127,8 @@ export async function updatesOverAFailingWlan(engine) {
                     active: registration?.active?.state, caches: await caches.keys() };
             });
             throw new Error(`${error.message}; the builds: ${first} ${marks.join(' ')}; the worker: ` +
-                `${JSON.stringify(state)}; kept: ${JSON.stringify(await keptCopies(page))}; the server ` +
+                `${JSON.stringify(state)}; kept: ${JSON.stringify(await keptCopies(page).catch(
+                    (reason) => reason.message))}; the server ` +
                 `was asked for: ${copy.server.requests.slice(askedBefore).join(' ')}`);
         });
         await page.reload();
@@ -141,9 +142,14 @@ export async function updatesOverAFailingWlan(engine) {
         await page.press('Enter');
         await until('a task of the newest build', () => answerFieldShown(page));
         const wrong = await series(page);
+        // Kept: the newest build and the one that served before it, for a
+        // page still loading as the newest took over; not the tries of the
+        // builds that never served.
         const kept = await keptCopies(page);
-        assert.ok(Object.keys(kept.builds).length <= 2 && kept.other === undefined,
-            `the worker keeps two builds at most and nothing else: ${Object.keys(kept.builds)}`);
+        assert.deepEqual(Object.keys(kept.builds).sort(), [first, newest].sort(),
+            `the worker keeps the newest build and the one that served before (${first}), ` +
+            `not the tries at ${marks.filter((mark) => mark !== newest)}`);
+        assert.equal(kept.other, undefined, 'the worker keeps nothing else');
         await closePage(page);
         return `a new build cut off in ${tried.join(' and in ')}: the kept build served whole, ` +
             'online and offline; then the new build kept whole and started, and a whole series ' +

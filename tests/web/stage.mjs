@@ -98,7 +98,24 @@ export function runningBuild(page) {
 // What the page's worker keeps: the copies of each build, by its mark, and
 // the pictures' (the paths of each).
 export function keptCopies(page) {
-    return page.evaluate(async () => {
+    return until('the worker between two builds', () => page.evaluate(async () => {
+        // Opening a cache makes it anew where it has just been deleted: the
+        // copies are looked at only while no worker is taking over (which
+        // is when the worker deletes the builds it no longer keeps), and
+        // looked at again if one has begun meanwhile.
+        const settled = async () => {
+            const registration = await navigator.serviceWorker.getRegistration();
+            if (registration === undefined) {
+                return 'none';
+            }
+            const { active, installing, waiting } = registration;
+            return active !== null && active.state === 'activated' && installing === null &&
+                waiting === null ? active : null;
+        };
+        const before = await settled();
+        if (before === null) {
+            return null;
+        }
         const kept = { builds: {}, pictures: null };
         for (const name of await caches.keys()) {
             const paths = (await (await caches.open(name)).keys())
@@ -112,8 +129,8 @@ export function keptCopies(page) {
                 kept.builds[mark] = paths;
             }
         }
-        return kept;
-    });
+        return await settled() === before ? kept : null;
+    }));
 }
 
 // The files of the build served from `served`, as its worker lists them:
