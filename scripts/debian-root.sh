@@ -76,8 +76,9 @@ run_in_root() {
 
 # enter_kept_root RELEASE: the root $root, made once in $base (both set by
 # the script that sources this one) and kept, with
-# Debian's sources too; the packages ROOT_PACKAGES and a German locale
-# installed again whenever that list changes; mounted until the calling
+# Debian's sources too; the packages ROOT_PACKAGES and the locales
+# ROOT_LOCALES (German alone unless set) installed again whenever either
+# list changes; mounted until the calling
 # script ends; the project's source copied in.
 enter_kept_root() {
     : "${base:?}" "${root:?}"
@@ -98,13 +99,21 @@ enter_kept_root() {
         touch "$root/.made"
     fi
     mount_root "$root"
-    local wanted
+    local wanted locales=(de_DE)
     wanted=$(printf '%s\n' "${ROOT_PACKAGES[@]}")
+    if [ -n "${ROOT_LOCALES[*]:-}" ]; then
+        locales=("${ROOT_LOCALES[@]}")
+        wanted+=$'\n'"locales: ${locales[*]}"
+    fi
     if [ "$(cat "$root/.packages" 2>/dev/null)" != "$wanted" ]; then
         echo "== installing what the build and its test need"
-        run_in_root "$root" bash -c 'apt-get update -qq &&
+        # shellcheck disable=SC2016 # expanded in the root
+        run_in_root "$root" bash -c 'locales=$1
+            shift
+            apt-get update -qq &&
             apt-get install -y -qq --no-install-recommends "$@" &&
-            localedef -i de_DE -f UTF-8 de_DE.UTF-8' - "${ROOT_PACKAGES[@]}" \
+            for locale in $locales; do localedef -i "$locale" -f UTF-8 "$locale.UTF-8" || exit; done' \
+            - "${locales[*]}" "${ROOT_PACKAGES[@]}" \
             >"$base/apt.log" 2>&1 || { tail -n 20 "$base/apt.log"; exit 1; }
         printf '%s\n' "$wanted" >"$root/.packages"
     fi

@@ -20,9 +20,12 @@ PLATFORM=windows
 export QT_PREFIX=/opt/qt6-windows
 ROOT_PACKAGES=(build-essential cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix
     "qt6-base-dev=$QT_DEB_VERSION" "qt6-base-dev-tools=$QT_DEB_VERSION" qt6-svg-dev
-    qt6-translations-l10n libwine-dev nsis wixl python3-gi gir1.2-libmsi-1.0 wine wine64 xvfb
-    xauth xdotool xclip openbox imagemagick icoutils zip unzip fonts-dejavu-core
-    fonts-sil-andika xz-utils locales ca-certificates procps)
+    qt6-translations-l10n libwine-dev nsis wixl python3-gi gir1.2-libmsi-1.0 python3-olefile
+    wine wine64 xvfb xauth xdotool xclip openbox imagemagick icoutils zip unzip
+    fonts-dejavu-core fonts-sil-andika xz-utils locales ca-certificates procps)
+# Russian as well: a Windows whose code page for non-Unicode programs is
+# not the Western one, in which the packages' names are read.
+ROOT_LOCALES=(de_DE ru_RU)
 
 # Another folder for the root and the results: WINDOWS_BUILD_DIR.
 base=${WINDOWS_BUILD_DIR:-$(pwd)/build-windows}

@@ -11,7 +11,9 @@
 # - MSI_LIST, for installer.wxs: every folder and file, each file a 64-bit
 #   component of its own, all in the component group ProgramFiles; its
 #   names derive from the path, and a comment carries a digest of every
-#   file's content, from which make-msi.cmake derives the package code.
+#   file's content, from which make-msi.cmake derives the package code. A
+#   program or library carries the version its own resource gives: Windows
+#   Installer compares a versioned file by it, on a repair as on an upgrade.
 # Usage:
 #   cmake -DFOLDER=... -DINSTALL_LIST=... -DUNINSTALL_LIST=... -DMSI_LIST=... -P install-lists.cmake
 file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${FOLDER} ${FOLDER}/*)
@@ -32,6 +34,43 @@ function(xml_escape text out)
     string(REPLACE ">" "&gt;" text "${text}")
     string(REPLACE "\"" "&quot;" text "${text}")
     set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# pe_version(FILE OUT): the file version of a program or library, as
+# "1.2.3.4", from the fixed part of its version resource (found by its
+# signature, FEEF04BD, at a byte's start); "" where it has none.
+function(pe_version path out)
+    file(READ ${path} hex HEX)
+    set(version "")
+    set(from 0)
+    set(at 0)
+    while(NOT at EQUAL -1)
+        string(SUBSTRING "${hex}" ${from} -1 rest)
+        string(FIND "${rest}" "bd04effe" at)
+        if(at EQUAL -1)
+            break()
+        endif()
+        math(EXPR at "${from} + ${at}")
+        math(EXPR odd "${at} % 2")
+        if(odd EQUAL 0)
+            # After the signature: the structure's version, then the file
+            # version's high and low words, each little-endian.
+            set(parts "")
+            foreach(word 8 12)
+                math(EXPR word_at "${at} + ${word} * 2")
+                string(SUBSTRING "${hex}" ${word_at} 8 bytes)
+                string(REGEX REPLACE "(..)(..)(..)(..)" "\\4\\3;\\2\\1" halves "${bytes}")
+                foreach(half IN LISTS halves)
+                    math(EXPR number "0x${half}")
+                    list(APPEND parts ${number})
+                endforeach()
+            endforeach()
+            list(JOIN parts "." version)
+            break()
+        endif()
+        math(EXPR from "${at} + 1")
+    endwhile()
+    set(${out} "${version}" PARENT_SCOPE)
 endfunction()
 
 foreach(entry IN LISTS entries)
@@ -74,9 +113,17 @@ foreach(entry IN LISTS entries)
     endif()
     string(APPEND install "File \"${FOLDER}/${entry}\"\n")
     xml_escape("${FOLDER}/${entry}" xml_source)
+    set(version_attribute "")
+    if(entry MATCHES "\\.([Ee][Xx][Ee]|[Dd][Ll][Ll])$")
+        pe_version(${FOLDER}/${entry} version)
+        if(version STREQUAL "")
+            message(FATAL_ERROR "${entry} has no version resource")
+        endif()
+        set(version_attribute " DefaultVersion=\"${version}\"")
+    endif()
     string(APPEND msi_folders
            "<Component Id=\"c${id}\" Guid=\"*\" Win64=\"yes\">"
-           "<File Id=\"f${id}\" Source=\"${xml_source}\" Name=\"${xml_name}\" KeyPath=\"yes\"/>"
+           "<File Id=\"f${id}\" Source=\"${xml_source}\" Name=\"${xml_name}\" KeyPath=\"yes\"${version_attribute}/>"
            "</Component>\n")
     string(APPEND msi_components "<ComponentRef Id=\"c${id}\"/>\n")
     file(SHA256 ${FOLDER}/${entry} digest)

@@ -6,8 +6,10 @@
 # install-lists.cmake wrote, with wixl; then finish-msi.py gives it what
 # wixl cannot: German as the package's language, the source's date instead
 # of now, a package code derived from what is inside instead of a random
-# one, and ZAHLENFELD as a secure property. Any word from wixl fails the
-# build: it drops what it does not know with a warning and exit status 0.
+# one, ZAHLENFELD and INSTALLDIR as secure properties, and a string pool
+# and a summary that hold the code page they declare. Any word from wixl
+# fails the build: it drops what it does not know with a warning and exit
+# status 0.
 # Usage:
 #   cmake -DWIXL=... -DPYTHON=... -DWXS=installer.wxs -DMSI_LIST=files.wxs
 #         -DICON=... -DVERSION=1.0.0 -DSOURCE_DATE=SECONDS -DOUTPUT=....msi
@@ -42,7 +44,7 @@ if(NOT status EQUAL 0 OR NOT said STREQUAL "")
 endif()
 
 execute_process(
-    COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/finish-msi.py ${OUTPUT} {${package_code}} ${SOURCE_DATE} ZAHLENFELD
+    COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/finish-msi.py ${OUTPUT} {${package_code}} ${SOURCE_DATE} ZAHLENFELD INSTALLDIR
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     file(REMOVE ${OUTPUT})

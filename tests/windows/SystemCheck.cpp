@@ -94,13 +94,21 @@ void setMachineValue(const wchar_t* key, const wchar_t* name, const wchar_t* val
                           nullptr, &opened, nullptr) != ERROR_SUCCESS) {
         return;
     }
+    DWORD subkeys = 0;
+    DWORD values = 0;
     if (value == nullptr) {
         ::RegDeleteValueW(opened, name);
+        ::RegQueryInfoKeyW(opened, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
+                           nullptr, nullptr, nullptr, nullptr);
     } else {
         ::RegSetValueExW(opened, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
                          DWORD((wcslen(value) + 1) * sizeof(wchar_t)));
     }
     ::RegCloseKey(opened);
+    // A key left empty goes too: the check leaves the machine as it found it.
+    if (value == nullptr && subkeys == 0 && values == 0) {
+        ::RegDeleteKeyExW(HKEY_LOCAL_MACHINE, key, KEY_WOW64_64KEY, 0);
+    }
 }
 
 // A choice made for the machine: what an installer wrote, and over it what
