@@ -542,13 +542,20 @@ test_msi() {
     play_from_menu msi
     wineserver -k || true
     wineserver -w
-    # Apps & Features' "Reparieren", and msiexec /f as an admin types it.
-    local mode
-    for mode in /f /fvomus; do
-        wine msiexec "$mode" "$msi" /qn || fail "msiexec $mode fails"
+    # Apps & Features' "Reparieren" repairs from the cached package, named
+    # by the product code; an admin's msiexec /fvomus names a fresh copy.
+    # Wine's msiexec /f reaches neither (it hands the package's path to the
+    # call that takes a product code), so both are asked for with the
+    # properties /f sets.
+    local repair
+    for repair in "$code omus" "$msi vomus"; do
+        # What a repair is for: a program file gone.
+        rm "$chosen_folder/addition10.exe"
+        wine msiexec /i "${repair% *}" REINSTALL=ALL "REINSTALLMODE=${repair##* }" /qn ||
+            fail "the repair ${repair##* } fails"
         wineserver -w
-        installed_as_msi "$msi" "after msiexec $mode"
-        expect_value "$CHOICES" Zahlenfeld immer "after msiexec $mode"
+        installed_as_msi "$msi" "after the repair ${repair##* }"
+        expect_value "$CHOICES" Zahlenfeld immer "after the repair ${repair##* }"
     done
     make_packages "$HIGHER_VERSION"
     wine msiexec /i "$(higher .msi)" /qn || fail "the package of $HIGHER_VERSION does not install"
@@ -558,7 +565,7 @@ test_msi() {
         fail "after the upgrade to $HIGHER_VERSION, the uninstall entries are: $entries"
     installed_as_msi "$(higher .msi)" "after the upgrade to $HIGHER_VERSION"
     expect_value "$CHOICES" Zahlenfeld immer "after the upgrade to $HIGHER_VERSION"
-    echo "msi: setup.exe refused beside it; msiexec /f, /fvomus and an upgrade to $HIGHER_VERSION" \
+    echo "msi: setup.exe refused beside it; repairs omus and vomus and an upgrade to $HIGHER_VERSION" \
         "keep ZAHLENFELD=immer and $CHOSEN_FOLDER"
     play_from_menu msi-higher
     wineserver -k || true
