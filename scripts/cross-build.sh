@@ -15,7 +15,9 @@
 # Qt's source: Debian trixie's qt6-base, whose host tools (moc, rcc, ...)
 # the roots install at the same version.
 QT_DEB_VERSION=6.8.2+dfsg-9+deb13u2
-SRC=/src/addition10
+# A varied build (varied-build.sh) has the source and the work elsewhere.
+SRC=${ADDITION_SRC:-/src/addition10}
+WORK=${BUILD_WORK:-/work}
 CROSS_BUILDS=$SRC/build-cross
 
 # qt_source: Debian's source of that version, with Debian's patches
@@ -40,35 +42,35 @@ quietly() {
 # inputs changed, is configured anew and goes on where it was; only another
 # version starts again from its source.
 build_qt() {
-    local stamp=$QT_PREFIX/built-$QT_DEB_VERSION made log=/work/qt-build.log
+    local stamp=$QT_PREFIX/built-$QT_DEB_VERSION made log=$WORK/qt-build.log
     made=$({ declare -f build_qt qt_steps qt_prepare; cat "$SRC/dist/qt-features.cmake" \
         "$SRC/dist/$PLATFORM/qt-features.cmake" "${QT_INPUTS[@]}"; } | sha256sum)
     [ "$(cat "$stamp" 2>/dev/null)" = "$made" ] && return 0
-    echo "== Qt $QT_DEB_VERSION for $PLATFORM (once; log: /work/qt-build.log in the root)"
-    if [ ! -e "/work/qt/source-$QT_DEB_VERSION" ]; then
-        rm -rf /work/qt "$QT_PREFIX"
-        mkdir -p /work/qt
-        (cd /work/qt && quietly "$log" qt_source) || return 1
-        touch "/work/qt/source-$QT_DEB_VERSION"
+    echo "== Qt $QT_DEB_VERSION for $PLATFORM (once; log: $WORK/qt-build.log in the root)"
+    if [ ! -e "$WORK/qt/source-$QT_DEB_VERSION" ]; then
+        rm -rf "$WORK/qt" "$QT_PREFIX"
+        mkdir -p "$WORK/qt"
+        (cd "$WORK/qt" && quietly "$log" qt_source) || return 1
+        touch "$WORK/qt/source-$QT_DEB_VERSION"
     fi
-    (cd /work/qt && qt_prepare) >"$log" 2>&1 || { tail -n 40 "$log"; return 1; }
+    (cd "$WORK/qt" && qt_prepare) >"$log" 2>&1 || { tail -n 40 "$log"; return 1; }
     # A feature taken out of a file must not stay in the cache.
-    rm -f /work/qt/build/CMakeCache.txt
+    rm -f "$WORK/qt/build/CMakeCache.txt"
     # Qt's own resources carry its source's date, whichever day it is built.
-    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l /work/qt/source/debian/changelog -S Timestamp) \
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$WORK/qt/source/debian/changelog" -S Timestamp) \
         qt_steps >>"$log" 2>&1 || { tail -n 40 "$log"; return 1; }
     rm -rf "$QT_PREFIX/LICENSES"
-    cp -r /work/qt/source/LICENSES "$QT_PREFIX/LICENSES"
+    cp -r "$WORK/qt/source/LICENSES" "$QT_PREFIX/LICENSES"
     echo "$QT_DEB_VERSION" >"$QT_PREFIX/debian-version"
     echo "$made" >"$stamp"
 }
 
 qt_steps() {
-    cmake -S /work/qt/source -B /work/qt/build -G Ninja -C "$SRC/dist/qt-features.cmake" \
+    cmake -S "$WORK/qt/source" -B "$WORK/qt/build" -G Ninja -C "$SRC/dist/qt-features.cmake" \
         -C "$SRC/dist/$PLATFORM/qt-features.cmake" -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake &&
-        cmake --build /work/qt/build --parallel "$(nproc)" &&
-        cmake --install /work/qt/build
+        cmake --build "$WORK/qt/build" --parallel "$(nproc)" &&
+        cmake --install "$WORK/qt/build"
 }
 
 # build_program: Qt, the painters for this machine (so the cross build
@@ -78,10 +80,10 @@ build_program() {
     build_qt
     echo "== the painters, for this machine"
     # CMake finds the presets in the folder it is started in.
-    (cd "$SRC" && quietly /work/painters.log cmake --workflow --preset painters) || return 1
+    (cd "$SRC" && quietly "$WORK/painters.log" cmake --workflow --preset painters) || return 1
     echo "== the program, for $PLATFORM, and what is shipped"
     rm -rf "${CROSS_BUILDS:?}/$PLATFORM"
-    (cd "$SRC" && quietly "/work/$PLATFORM.log" cmake --workflow --preset "$PLATFORM")
+    (cd "$SRC" && quietly "$WORK/$PLATFORM.log" cmake --workflow --preset "$PLATFORM")
 }
 
 # source_date: the source's own date, for SOURCE_DATE_EPOCH: its last
@@ -93,11 +95,16 @@ source_date() {
 
 # build_in_root SCRIPT: SCRIPT --in-root, which builds, run in the root
 # entered anew, with the source's date; what it put into /out is the
-# caller's to take.
+# caller's to take. With BUILD_VARIED=1, the build is varied as
+# varied-build.sh describes.
 build_in_root() {
     local date
     date=$(source_date)
     enter_root
     rm -rf "${root:?}/out"
-    in_chroot env SOURCE_DATE_EPOCH="$date" bash "$SRC/scripts/$1" --in-root
+    if [ "${BUILD_VARIED:-}" = 1 ]; then
+        in_chroot env SOURCE_DATE_EPOCH="$date" bash "$SRC/scripts/varied-build.sh" "$1"
+    else
+        in_chroot env SOURCE_DATE_EPOCH="$date" bash "$SRC/scripts/$1" --in-root
+    fi
 }

@@ -7,9 +7,12 @@
 # The same source gives the same bytes: the Windows build of
 # windows-build.sh made twice, side by side, each in a fresh root of its own
 # (build-reproducible/first and build-reproducible/second), Qt included.
-# Both installers, the portable zip and every file in the zip must be
-# byte-identical; what differs is named, and shown by diffoscope when this
-# machine has it (package diffoscope-minimal). Run as root, in a checkout.
+# The second is made as another machine would make it (varied-build.sh:
+# another user, folders, umask, locale, time zone and a clock 400 days
+# ahead). Both installers, the portable zip and every file in the zip must
+# be byte-identical; what differs is named, and shown by diffoscope when
+# this machine has it (package diffoscope-minimal). Run as root, in a
+# checkout.
 # Usage: windows-reproducible.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +24,10 @@ builders=()
 for side in first second; do
     # Without the mark the root is made anew, safely (debian-root.sh).
     rm -f "$base/$side/root/.made" "$base/$side"/addition10-*
-    WINDOWS_BUILD_DIR=$base/$side bash scripts/windows-build.sh >"$base/$side.log" 2>&1 &
+    varied=0
+    [ "$side" = first ] || varied=1
+    BUILD_VARIED=$varied WINDOWS_BUILD_DIR=$base/$side bash scripts/windows-build.sh \
+        >"$base/$side.log" 2>&1 &
     builders+=($!)
 done
 failed=0

@@ -22,7 +22,7 @@ ROOT_PACKAGES=(build-essential cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-p
     "qt6-base-dev=$QT_DEB_VERSION" "qt6-base-dev-tools=$QT_DEB_VERSION" qt6-svg-dev
     qt6-translations-l10n libwine-dev nsis wixl python3-gi gir1.2-libmsi-1.0 python3-olefile
     wine wine64 xvfb xauth xdotool xclip openbox imagemagick icoutils zip unzip
-    fonts-dejavu-core fonts-sil-andika xz-utils locales ca-certificates procps)
+    fonts-dejavu-core fonts-sil-andika xz-utils locales ca-certificates procps faketime)
 # Russian as well: a Windows whose code page for non-Unicode programs is
 # not the Western one, in which the packages' names are read.
 ROOT_LOCALES=(de_DE ru_RU)
