@@ -69,7 +69,7 @@ qt_steps() {
     cmake -S "$WORK/qt/source" -B "$WORK/qt/build" -G Ninja -C "$SRC/dist/qt-features.cmake" \
         -C "$SRC/dist/$PLATFORM/qt-features.cmake" -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake &&
-        cmake --build "$WORK/qt/build" --parallel "$(nproc)" &&
+        cmake --build "$WORK/qt/build" --parallel "${BUILD_JOBS:-$(nproc)}" &&
         cmake --install "$WORK/qt/build"
 }
 
@@ -96,15 +96,18 @@ source_date() {
 # build_in_root SCRIPT: SCRIPT --in-root, which builds, run in the root
 # entered anew, with the source's date; what it put into /out is the
 # caller's to take. With BUILD_VARIED=1, the build is varied as
-# varied-build.sh describes.
+# varied-build.sh describes; BUILD_JOBS, if set, is how many of Qt's
+# compilers run at once (all cores by default).
 build_in_root() {
     local date
     date=$(source_date)
     enter_root
     rm -rf "${root:?}/out"
     if [ "${BUILD_VARIED:-}" = 1 ]; then
-        in_chroot env SOURCE_DATE_EPOCH="$date" bash "$SRC/scripts/varied-build.sh" "$1"
+        in_chroot env SOURCE_DATE_EPOCH="$date" BUILD_JOBS="${BUILD_JOBS:-}" \
+            bash "$SRC/scripts/varied-build.sh" "$1"
     else
-        in_chroot env SOURCE_DATE_EPOCH="$date" bash "$SRC/scripts/$1" --in-root
+        in_chroot env SOURCE_DATE_EPOCH="$date" BUILD_JOBS="${BUILD_JOBS:-}" \
+            bash "$SRC/scripts/$1" --in-root
     fi
 }

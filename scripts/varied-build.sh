@@ -36,6 +36,7 @@ faketime=$(find /usr/lib -name libfaketimeMT.so.1 -print -quit)
 exec setpriv --reuid="$id" --regid="$id" --clear-groups \
     env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$home" USER="$user" LOGNAME="$user" \
     LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 TZ='<+14>-14' \
-    SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" ADDITION_SRC="$src" BUILD_WORK="$home/arbeit" \
+    SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" BUILD_JOBS="${BUILD_JOBS:-}" \
+    ADDITION_SRC="$src" BUILD_WORK="$home/arbeit" \
     LD_PRELOAD="$faketime" FAKETIME=+400d NO_FAKE_STAT=1 DEBIAN_FRONTEND=noninteractive \
     bash -c 'umask 0002 && cd "$1" && exec bash "scripts/$2" --in-root' - "$src" "$script"

@@ -21,12 +21,15 @@ source scripts/debian-root.sh
 base=$(pwd)/build-reproducible
 mkdir -p "$base"
 builders=()
+# Side by side, each with half of the machine: two builds of Qt with a
+# compiler on every core each run out of memory.
+jobs=$(($(nproc) / 2 > 0 ? $(nproc) / 2 : 1))
 for side in first second; do
     # Without the mark the root is made anew, safely (debian-root.sh).
     rm -f "$base/$side/root/.made" "$base/$side"/addition10-*
     varied=0
     [ "$side" = first ] || varied=1
-    BUILD_VARIED=$varied WINDOWS_BUILD_DIR=$base/$side bash scripts/windows-build.sh \
+    BUILD_JOBS=$jobs BUILD_VARIED=$varied WINDOWS_BUILD_DIR=$base/$side bash scripts/windows-build.sh \
         >"$base/$side.log" 2>&1 &
     builders+=($!)
 done
