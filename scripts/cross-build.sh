@@ -10,7 +10,8 @@
 # stays from one entry into the root to the next. The script that sources
 # this one sets PLATFORM (windows or web), QT_PREFIX, and defines
 # qt_prepare (what Qt's source needs before its configure) with QT_INPUTS
-# (the files qt_prepare reads).
+# (the files qt_prepare reads), and may set QT_OPTIONS (more of Qt's
+# configure options).
 
 # Qt's source: Debian trixie's qt6-base, whose host tools (moc, rcc, ...)
 # the roots install at the same version.
@@ -19,6 +20,7 @@ QT_DEB_VERSION=6.8.2+dfsg-9+deb13u2
 SRC=${ADDITION_SRC:-/src/addition10}
 WORK=${BUILD_WORK:-/work}
 CROSS_BUILDS=$SRC/build-cross
+QT_OPTIONS=()
 
 # qt_source: Debian's source of that version, with Debian's patches
 # applied, in ./source.
@@ -43,8 +45,9 @@ quietly() {
 # version starts again from its source.
 build_qt() {
     local stamp=$QT_PREFIX/built-$QT_DEB_VERSION made log=$WORK/qt-build.log
-    made=$({ declare -f build_qt qt_steps qt_prepare; cat "$SRC/dist/qt-features.cmake" \
-        "$SRC/dist/$PLATFORM/qt-features.cmake" "${QT_INPUTS[@]}"; } | sha256sum)
+    made=$({ declare -f build_qt qt_steps qt_prepare; echo "${QT_OPTIONS[*]}"
+        cat "$SRC/dist/qt-features.cmake" "$SRC/dist/$PLATFORM/qt-features.cmake" \
+            "${QT_INPUTS[@]}"; } | sha256sum)
     [ "$(cat "$stamp" 2>/dev/null)" = "$made" ] && return 0
     echo "== Qt $QT_DEB_VERSION for $PLATFORM (once; log: $WORK/qt-build.log in the root)"
     if [ ! -e "$WORK/qt/source-$QT_DEB_VERSION" ]; then
@@ -68,7 +71,8 @@ build_qt() {
 qt_steps() {
     cmake -S "$WORK/qt/source" -B "$WORK/qt/build" -G Ninja -C "$SRC/dist/qt-features.cmake" \
         -C "$SRC/dist/$PLATFORM/qt-features.cmake" -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake &&
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        "${QT_OPTIONS[@]}" &&
         cmake --build "$WORK/qt/build" --parallel "${BUILD_JOBS:-$(nproc)}" &&
         cmake --install "$WORK/qt/build"
 }

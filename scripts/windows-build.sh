@@ -36,6 +36,11 @@ qt_prepare() {
         "$SRC/dist/windows/wintab/qt_attribution.json.in" >"$wintab/qt_attribution.json"
 }
 
+# A few of Qt's messages name their source file; named from where the
+# source lies, the program would differ with the folder it is built in.
+QT_OPTIONS=("-DCMAKE_C_FLAGS=-ffile-prefix-map=$WORK/qt/source=qt"
+    "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=$WORK/qt/source=qt")
+
 if [ "${1:-}" = --in-root ]; then
     build_program
     mkdir -p /out
