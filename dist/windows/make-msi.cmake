@@ -24,8 +24,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/msi-codes.cmake)
 msi_product_code(${VERSION} product_code)
 # The package code names these very bytes: the version, the description,
 # the icon and every installed file (the file list carries their digest).
+# Where the build's folder lies is not part of the package.
 file(SHA256 ${WXS} wxs_digest)
-file(SHA256 ${MSI_LIST} list_digest)
+file(READ ${MSI_LIST} list_text)
+string(REGEX REPLACE "Source=\"[^\"]*\"" "" list_text "${list_text}")
+string(SHA256 list_digest "${list_text}")
 file(SHA256 ${ICON} icon_digest)
 string(UUID package_code NAMESPACE ${MSI_CODE_NAMESPACE}
        NAME "package ${VERSION} ${wxs_digest} ${list_digest} ${icon_digest}" TYPE SHA1 UPPER)
