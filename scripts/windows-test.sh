@@ -493,6 +493,13 @@ uninstall_entries() {
             END { entry() }'
 }
 
+# entry_code ENTRIES: the product code that names the first of these
+# entries' keys.
+entry_code() {
+    local key=${1%% *}
+    echo "${key##*\\}"
+}
+
 # The Windows Installer package, installed, repaired, upgraded and removed
 # as group policy or Intune would: quietly, with msiexec.
 test_msi() {
@@ -522,8 +529,8 @@ test_msi() {
     [ ! -e "$default_folder" ] || fail "the upgrade leaves the older version's folder: $(find "$default_folder" | head -n 3)"
     cmp -s "$chosen_folder/addition10.exe" "$CROSS_BUILDS/windows/Addition10/addition10.exe" ||
         fail "the upgrade did not install the newer program into $CHOSEN_FOLDER"
-    local code=${entries%% *}
-    code=${code##*\\}
+    local code
+    code=$(entry_code "$entries")
     local entry="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$code"
     expect_value "$entry" InstallLocation "$CHOSEN_FOLDER\\" "in the package's entry"
     expect_value "$CHOICES" Zahlenfeld immer "after ZAHLENFELD=immer"
@@ -570,8 +577,7 @@ test_msi() {
     play_from_menu msi-higher
     wineserver -k || true
     wineserver -w
-    code=${entries%% *}
-    code=${code##*\\}
+    code=$(entry_code "$entries")
     wine msiexec /x "$code" /qn || fail "msiexec /x fails"
     wineserver -w
     nothing_left "the uninstall entry"
@@ -646,8 +652,7 @@ test_code_page() {
         wineserver -w
         local entries code
         entries=$(uninstall_entries)
-        code=${entries%% *}
-        code=${code##*\\}
+        code=$(entry_code "$entries")
         expect_value "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$code" \
             DisplayName "$NAME" "in a Russian Windows"
         [ -f "$(msi_menu_entry)" ] || fail "in a Russian Windows, the Start-menu entry is: $(
