@@ -107,11 +107,7 @@ build_in_root() {
     date=$(source_date)
     enter_root
     rm -rf "${root:?}/out"
-    if [ "${BUILD_VARIED:-}" = 1 ]; then
-        in_chroot env SOURCE_DATE_EPOCH="$date" BUILD_JOBS="${BUILD_JOBS:-}" \
-            bash "$SRC/scripts/varied-build.sh" "$1"
-    else
-        in_chroot env SOURCE_DATE_EPOCH="$date" BUILD_JOBS="${BUILD_JOBS:-}" \
-            bash "$SRC/scripts/$1" --in-root
-    fi
+    local build=("$SRC/scripts/$1" --in-root)
+    [ "${BUILD_VARIED:-}" != 1 ] || build=("$SRC/scripts/varied-build.sh" "$1")
+    in_chroot env SOURCE_DATE_EPOCH="$date" BUILD_JOBS="${BUILD_JOBS:-}" bash "${build[@]}"
 }
