@@ -16,3 +16,5 @@ cmake --preset checked -DFUZZ_RUNS="${FUZZ_RUNS:-20000}"
 cmake --build --preset checked -j "$(nproc)"
 [ "${1:-}" = build ] && exit 0
 ctest --preset checked -j "$(nproc)"
+# The long ones once: the 1,000-series soak and the fuzz runs.
+ctest --preset checked-long -j "$(nproc)"
