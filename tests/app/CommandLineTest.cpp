@@ -5,8 +5,7 @@
 // What the command line asks of the window: the pad's choice, and when the
 // program ends at once instead.
 #include "CommandLine.h"
-
-#include <gtest/gtest.h>
+#include "RulesTest.h"
 
 #include <cstdio>
 #include <memory>
@@ -22,53 +21,29 @@ struct Case {
     std::optional<PadChoice> pad; // none: left to the machine's choice
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << "addition10";
-    for (const std::string& argument : c.arguments) {
-        *os << ' ' << argument;
-    }
-}
-
-class CommandLineTest : public testing::TestWithParam<Case> {};
-
-TEST_P(CommandLineTest, readsWhatTheTeacherAsks) {
-    const Case& c = GetParam();
-    std::vector<const char*> argv{"addition10"};
-    for (const std::string& argument : c.arguments) {
-        argv.push_back(argument.c_str());
-    }
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), std::fclose);
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> err(std::tmpfile(), std::fclose);
-    ASSERT_TRUE(out && err);
-    CommandLine::Options options;
-    const std::optional<int> status = CommandLine::handle(
-        static_cast<int>(argv.size()), argv.data(), out.get(), err.get(), options);
-    EXPECT_EQ(status, c.status);
-    if (!status) {
-        EXPECT_EQ(options.pad, c.pad);
-    }
-}
-
 constexpr int kRefused = CommandLine::kUsageError;
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLineTest,
-    testing::Values(Case{{}, std::nullopt, std::nullopt},
-                    Case{{"--zahlenfeld"}, std::nullopt, PadChoice::Always},
-                    Case{{"--zahlenfeld=immer"}, std::nullopt, PadChoice::Always},
-                    Case{{"--zahlenfeld=nie"}, std::nullopt, PadChoice::Never},
-                    Case{{"--zahlenfeld=auto"}, std::nullopt, PadChoice::Auto},
-                    // The last word of the teacher's counts.
-                    Case{{"--zahlenfeld=nie", "--zahlenfeld"}, std::nullopt, PadChoice::Always},
-                    Case{{"--zahlenfeld", "--zahlenfeld=nie"}, std::nullopt, PadChoice::Never},
-                    Case{{"--"}, std::nullopt, std::nullopt},
-                    Case{{"--zahlenfeld=nie", "--"}, std::nullopt, PadChoice::Never},
-                    Case{{"--help"}, 0, PadChoice::Auto},
-                    Case{{"--zahlenfeld=nie", "-V"}, 0, PadChoice::Auto},
-                    Case{{"--", "-h"}, kRefused, PadChoice::Auto},
-                    Case{{"--", "--zahlenfeld"}, kRefused, PadChoice::Auto},
-                    Case{{"--zahlenfeld=ja"}, kRefused, PadChoice::Auto},
-                    Case{{"-reverse"}, kRefused, PadChoice::Auto}));
+const std::vector<Case>& cases() {
+    static const std::vector<Case> table{
+        {{}, std::nullopt, std::nullopt},
+        {{"--zahlenfeld"}, std::nullopt, PadChoice::Always},
+        {{"--zahlenfeld=immer"}, std::nullopt, PadChoice::Always},
+        {{"--zahlenfeld=nie"}, std::nullopt, PadChoice::Never},
+        {{"--zahlenfeld=auto"}, std::nullopt, PadChoice::Auto},
+        // The last word of the teacher's counts.
+        {{"--zahlenfeld=nie", "--zahlenfeld"}, std::nullopt, PadChoice::Always},
+        {{"--zahlenfeld", "--zahlenfeld=nie"}, std::nullopt, PadChoice::Never},
+        {{"--"}, std::nullopt, std::nullopt},
+        {{"--zahlenfeld=nie", "--"}, std::nullopt, PadChoice::Never},
+        {{"--help"}, 0, PadChoice::Auto},
+        {{"--zahlenfeld=nie", "-V"}, 0, PadChoice::Auto},
+        {{"--", "-h"}, kRefused, PadChoice::Auto},
+        {{"--", "--zahlenfeld"}, kRefused, PadChoice::Auto},
+        {{"--zahlenfeld=ja"}, kRefused, PadChoice::Auto},
+        {{"-reverse"}, kRefused, PadChoice::Auto},
+    };
+    return table;
+}
 
 // The pad's choice for a start: the command line's, then the one the
 // school made for the machine (read as an admin types it), then auto; a
@@ -80,34 +55,89 @@ struct Choice {
     bool said;
 };
 
-class PadForTest : public testing::TestWithParam<Choice> {};
-
-TEST_P(PadForTest, takesTheCommandLineThenTheMachine) {
-    const Choice& c = GetParam();
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> err(std::tmpfile(), std::fclose);
-    ASSERT_TRUE(err);
-    CommandLine::Options options;
-    options.pad = c.commandLine;
-    EXPECT_EQ(CommandLine::padFor(options, c.machine, err.get()), c.expected);
-    std::rewind(err.get());
-    char said[512] = {};
-    const std::size_t length = std::fread(said, 1, sizeof said - 1, err.get());
-    EXPECT_EQ(length > 0, c.said) << said;
-    if (c.said) {
-        EXPECT_NE(std::string(said).find("unbekannter Wert „" + *c.machine + "“ für Zahlenfeld"),
-                  std::string::npos)
-            << said;
-    }
+const std::vector<Choice>& choices() {
+    static const std::vector<Choice> table{
+        {std::nullopt, std::nullopt, PadChoice::Auto, false},
+        {std::nullopt, "immer", PadChoice::Always, false},
+        {std::nullopt, "nie", PadChoice::Never, false},
+        {PadChoice::Never, "immer", PadChoice::Never, false},
+        {PadChoice::Auto, "nie", PadChoice::Auto, false},
+        {std::nullopt, " Immer ", PadChoice::Always, false},
+        {std::nullopt, "ja", PadChoice::Auto, true},
+        {std::nullopt, "", PadChoice::Auto, true},
+    };
+    return table;
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, PadForTest,
-                         testing::Values(Choice{std::nullopt, std::nullopt, PadChoice::Auto, false},
-                                         Choice{std::nullopt, "immer", PadChoice::Always, false},
-                                         Choice{std::nullopt, "nie", PadChoice::Never, false},
-                                         Choice{PadChoice::Never, "immer", PadChoice::Never, false},
-                                         Choice{PadChoice::Auto, "nie", PadChoice::Auto, false},
-                                         Choice{std::nullopt, " Immer ", PadChoice::Always, false},
-                                         Choice{std::nullopt, "ja", PadChoice::Auto, true},
-                                         Choice{std::nullopt, "", PadChoice::Auto, true}));
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File temporaryFile() {
+    return File(std::tmpfile(), std::fclose);
+}
 
 } // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsWhatTheTeacherAsks_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < cases().size(); ++i) {
+            std::string name = "addition10";
+            for (const std::string& argument : cases()[i].arguments) {
+                name += ' ' + argument;
+            }
+            QTest::newRow(name.c_str()) << int(i);
+        }
+    }
+    void readsWhatTheTeacherAsks() {
+        QFETCH(int, index);
+        const Case& c = cases()[std::size_t(index)];
+        std::vector<const char*> argv{"addition10"};
+        for (const std::string& argument : c.arguments) {
+            argv.push_back(argument.c_str());
+        }
+        const File out = temporaryFile();
+        const File err = temporaryFile();
+        QVERIFY(out && err);
+        CommandLine::Options options;
+        const std::optional<int> status = CommandLine::handle(
+            static_cast<int>(argv.size()), argv.data(), out.get(), err.get(), options);
+        QVERIFY(status == c.status);
+        if (!status) {
+            QVERIFY(options.pad == c.pad);
+        }
+    }
+
+    void takesTheCommandLineThenTheMachine_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < choices().size(); ++i) {
+            const Choice& c = choices()[i];
+            QTest::addRow("line %d, machine \"%s\"", c.commandLine ? int(*c.commandLine) : -1,
+                          c.machine ? c.machine->c_str() : "(none)")
+                << int(i);
+        }
+    }
+    void takesTheCommandLineThenTheMachine() {
+        QFETCH(int, index);
+        const Choice& c = choices()[std::size_t(index)];
+        const File err = temporaryFile();
+        QVERIFY(err);
+        CommandLine::Options options;
+        options.pad = c.commandLine;
+        QCOMPARE(CommandLine::padFor(options, c.machine, err.get()), c.expected);
+        std::rewind(err.get());
+        char said[512] = {};
+        const std::size_t length = std::fread(said, 1, sizeof said - 1, err.get());
+        QVERIFY2((length > 0) == c.said, said);
+        if (c.said) {
+            QVERIFY2(std::string(said).find("unbekannter Wert „" + *c.machine +
+                                            "“ für Zahlenfeld") != std::string::npos,
+                     said);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"

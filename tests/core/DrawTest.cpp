@@ -5,9 +5,9 @@
 #include "Exercise.h"
 #include "Level.h"
 #include "RandomSource.h"
+#include "RulesTest.h"
 
-#include <gtest/gtest.h>
-
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -39,8 +39,9 @@ private:
 
 using Task = std::pair<int, int>;
 
-// Every task a level can ask, with its probability.
-std::map<Task, double> allTasks(int level) {
+// Every task a level can ask, with its probability; `emptyDraw` is set
+// where a draw was asked over no values.
+std::map<Task, double> allTasks(int level, bool& emptyDraw) {
     std::map<Task, double> tasks;
     std::vector<std::vector<int>> open{{}};
     while (!open.empty()) {
@@ -51,7 +52,10 @@ std::map<Task, double> allTasks(int level) {
         exercise.drawTask(level);
         double weight = 1.0;
         for (std::size_t i = 0; i < random.ranges.size(); ++i) {
-            EXPECT_GE(random.ranges[i], 1) << "a draw over no values";
+            if (random.ranges[i] < 1) {
+                emptyDraw = true;
+                continue;
+            }
             weight /= random.ranges[i];
             if (i >= prefix.size()) {
                 for (int v = 1; v < random.ranges[i]; ++v) {
@@ -77,38 +81,55 @@ std::set<int> listedValues(int level) {
     return values;
 }
 
-class DrawTest : public ::testing::TestWithParam<int> {};
+} // namespace
 
-TEST_P(DrawTest, AsksExactlyTheTasksThatCrossTen) {
-    const int level = GetParam();
-    std::set<Task> expected;
-    for (int first : listedValues(level)) {
-        for (int second = 11 - first; second <= 8; ++second) {
-            expected.insert({first, second});
+class DrawTest : public QObject {
+    Q_OBJECT
+
+    static void everyLevel() {
+        QTest::addColumn<int>("level");
+        for (int level = 0; level < Level::kCount; ++level) {
+            QTest::addRow("level %d", level) << level;
         }
     }
-    std::set<Task> asked;
-    for (const auto& [task, weight] : allTasks(level)) {
-        asked.insert(task);
-        EXPECT_GE(task.first + task.second, 11);
-    }
-    EXPECT_EQ(asked, expected);
-}
 
-TEST_P(DrawTest, EveryListedFirstAddendIsEquallyLikely) {
-    const int level = GetParam();
-    std::map<int, double> chance;
-    for (const auto& [task, weight] : allTasks(level)) {
-        chance[task.first] += weight;
+private slots:
+    void asksExactlyTheTasksThatCrossTen_data() { everyLevel(); }
+    void asksExactlyTheTasksThatCrossTen() {
+        QFETCH(int, level);
+        std::set<Task> expected;
+        for (int first : listedValues(level)) {
+            for (int second = 11 - first; second <= 8; ++second) {
+                expected.insert({first, second});
+            }
+        }
+        bool emptyDraw = false;
+        std::set<Task> asked;
+        for (const auto& [task, weight] : allTasks(level, emptyDraw)) {
+            asked.insert(task);
+            QVERIFY(task.first + task.second >= 11);
+        }
+        QVERIFY2(!emptyDraw, "a draw over no values");
+        QVERIFY(asked == expected);
     }
-    const std::set<int> listed = listedValues(level);
-    ASSERT_EQ(chance.size(), listed.size());
-    for (int value : listed) {
-        EXPECT_NEAR(chance[value], 1.0 / static_cast<double>(listed.size()), 1e-12) << value;
+
+    void everyListedFirstAddendIsEquallyLikely_data() { everyLevel(); }
+    void everyListedFirstAddendIsEquallyLikely() {
+        QFETCH(int, level);
+        bool emptyDraw = false;
+        std::map<int, double> chance;
+        for (const auto& [task, weight] : allTasks(level, emptyDraw)) {
+            chance[task.first] += weight;
+        }
+        QVERIFY2(!emptyDraw, "a draw over no values");
+        const std::set<int> listed = listedValues(level);
+        QCOMPARE(chance.size(), listed.size());
+        for (int value : listed) {
+            QVERIFY2(std::abs(chance[value] - 1.0 / static_cast<double>(listed.size())) < 1e-12,
+                     qPrintable(QString::number(value)));
+        }
     }
-}
+};
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, DrawTest, ::testing::Range(0, Level::kCount),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
-
-} // namespace
+QTEST_APPLESS_MAIN(DrawTest)
+#include "DrawTest.moc"

@@ -4,73 +4,103 @@
 
 #include "IntegerText.h"
 #include "ConversionError.h"
-
-#include <gtest/gtest.h>
+#include "RulesTest.h"
 
 #include <cstdint>
 #include <limits>
-#include <ostream>
 #include <string>
 
-namespace {
+class IntegerTextTest : public QObject {
+    Q_OBJECT
 
-struct Accepted {
-    std::string text;
-    std::int32_t value;
+private slots:
+    void acceptedTextGivesItsNumber_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<qint32>("value");
+        const auto row = [](const char* text, qint32 value) {
+            QTest::addRow("\"%s\"", text) << QByteArray(text) << value;
+        };
+        row("12", 12);
+        row(" 12", 12);
+        row("   12", 12);
+        row("+12", 12);
+        row("-3", -3);
+        row(" -3", -3);
+        row("007", 7);
+        row("0", 0);
+        row("-0", 0);
+        row("2147483647", std::numeric_limits<std::int32_t>::max());
+        row("-2147483648", std::numeric_limits<std::int32_t>::min());
+        row("+0002147483647", std::numeric_limits<std::int32_t>::max());
+    }
+    void acceptedTextGivesItsNumber() {
+        QFETCH(QByteArray, text);
+        QFETCH(qint32, value);
+        QCOMPARE(IntegerText::parse(text.toStdString()), value);
+    }
+
+    void rejectedTextRaisesTheConversionErrorNamingIt_data() {
+        QTest::addColumn<QByteArray>("text");
+        for (const char* text : {"12 ",
+                                 "?",
+                                 "",
+                                 " ",
+                                 "-",
+                                 "+",
+                                 "1x",
+                                 "x1",
+                                 "1 2",
+                                 "+-1",
+                                 "--1",
+                                 "- 1",
+                                 "\t12",
+                                 "12\n",
+                                 "1.0",
+                                 "1,0",
+                                 "0x10",
+                                 "2147483648",
+                                 "-2147483649",
+                                 "99999999999999999999",
+                                 "\xEF\xBC\x91\xEF\xBC\x92",
+                                 "\xD9\xA1\xD9\xA2",
+                                 "1\x01"
+                                 "2",
+                                 "\x7f"
+                                 "12"}) {
+            QTest::addRow("%s", QByteArray(text).toPercentEncoding().constData())
+                << QByteArray(text);
+        }
+    }
+    void rejectedTextRaisesTheConversionErrorNamingIt() {
+        QFETCH(QByteArray, text);
+        try {
+            IntegerText::parse(text.toStdString());
+            QFAIL("accepted");
+        } catch (const ConversionError& e) {
+            QCOMPARE(std::string(e.what()),
+                     "'" + text.toStdString() + "' ist kein gültiger Integerwert");
+        }
+    }
+
+    void formatsPlainDecimalThatParsesBack_data() {
+        QTest::addColumn<qint32>("value");
+        for (std::int32_t v : {0, 7, 12, 25, -3, std::numeric_limits<std::int32_t>::max(),
+                               std::numeric_limits<std::int32_t>::min()}) {
+            QTest::addRow("%d", v) << v;
+        }
+    }
+    void formatsPlainDecimalThatParsesBack() {
+        QFETCH(qint32, value);
+        const std::string text = IntegerText::format(value);
+        QCOMPARE(IntegerText::parse(text), value);
+        QVERIFY(text.front() != '+' && text.front() != ' ');
+    }
+
+    void formatsWithoutLeadingZeros() {
+        QCOMPARE(IntegerText::format(5), std::string("5"));
+        QCOMPARE(IntegerText::format(10), std::string("10"));
+    }
 };
 
-// Shown in test names and failures instead of the structure's raw bytes.
-void PrintTo(const Accepted& a, std::ostream* out) {
-    *out << '"' << a.text << "\" gives " << a.value;
-}
-
-class AcceptedText : public ::testing::TestWithParam<Accepted> {};
-
-TEST_P(AcceptedText, GivesItsNumber) {
-    EXPECT_EQ(IntegerText::parse(GetParam().text), GetParam().value);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, AcceptedText,
-    ::testing::Values(Accepted{"12", 12}, Accepted{" 12", 12}, Accepted{"   12", 12},
-                      Accepted{"+12", 12}, Accepted{"-3", -3}, Accepted{" -3", -3},
-                      Accepted{"007", 7}, Accepted{"0", 0}, Accepted{"-0", 0},
-                      Accepted{"2147483647", std::numeric_limits<std::int32_t>::max()},
-                      Accepted{"-2147483648", std::numeric_limits<std::int32_t>::min()},
-                      Accepted{"+0002147483647", std::numeric_limits<std::int32_t>::max()}));
-
-class RejectedText : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(RejectedText, RaisesTheConversionErrorNamingTheText) {
-    const std::string text = GetParam();
-    try {
-        IntegerText::parse(text);
-        FAIL() << "accepted '" << text << "'";
-    } catch (const ConversionError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + text + "' ist kein gültiger Integerwert");
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, RejectedText,
-                         ::testing::Values("12 ", "?", "", " ", "-", "+", "1x", "x1", "1 2", "+-1",
-                                           "--1", "- 1", "\t12", "12\n", "1.0", "1,0", "0x10",
-                                           "2147483648", "-2147483649", "99999999999999999999",
-                                           "\xEF\xBC\x91\xEF\xBC\x92", "\xD9\xA1\xD9\xA2",
-                                           "1\x01"
-                                           "2",
-                                           "\x7f"
-                                           "12"));
-
-TEST(IntegerText, FormatsPlainDecimalThatParsesBack) {
-    for (std::int32_t v : {0, 7, 12, 25, -3, std::numeric_limits<std::int32_t>::max(),
-                           std::numeric_limits<std::int32_t>::min()}) {
-        const std::string text = IntegerText::format(v);
-        EXPECT_EQ(IntegerText::parse(text), v);
-        EXPECT_NE(text.front(), '+');
-        EXPECT_NE(text.front(), ' ');
-    }
-    EXPECT_EQ(IntegerText::format(5), "5");
-    EXPECT_EQ(IntegerText::format(10), "10");
-}
-
-} // namespace
+QTEST_APPLESS_MAIN(IntegerTextTest)
+#include "IntegerTextTest.moc"

@@ -3,25 +3,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "PicturePaths.h"
-
-#include <gtest/gtest.h>
+#include "RulesTest.h"
 
 #include <stdexcept>
+#include <string>
 
-TEST(PicturePaths, QuantityPicturesAreNamedWithTwoDigits) {
-    const auto table = PicturePaths::quantityPictures();
-    EXPECT_EQ(table[0], "./bilder/00.bmp");
-    EXPECT_EQ(table[7], "./bilder/07.bmp");
-    EXPECT_EQ(table[9], "./bilder/09.bmp");
-    EXPECT_EQ(table[10], "./bilder/10.bmp");
-}
+class PicturePathsTest : public QObject {
+    Q_OBJECT
 
-TEST(PicturePaths, StartAndRewardPictures) {
-    EXPECT_EQ(PicturePaths::startPicture(), "./bilder/bild_start.bmp");
-    EXPECT_EQ(PicturePaths::rewardPicture(5), "./bilder/bilder_richtige_05.bmp");
-    EXPECT_EQ(PicturePaths::rewardPicture(20), "./bilder/bilder_richtige_20.bmp");
-    EXPECT_EQ(PicturePaths::rewardPicture(25), "./bilder/bilder_richtige_25.bmp");
-    for (int count : {0, 4, 7, 30}) {
-        EXPECT_THROW(PicturePaths::rewardPicture(count), std::out_of_range) << count;
+private slots:
+    void quantityPicturesAreNamedWithTwoDigits() {
+        const auto table = PicturePaths::quantityPictures();
+        QCOMPARE(table[0], std::string("./bilder/00.bmp"));
+        QCOMPARE(table[7], std::string("./bilder/07.bmp"));
+        QCOMPARE(table[9], std::string("./bilder/09.bmp"));
+        QCOMPARE(table[10], std::string("./bilder/10.bmp"));
     }
-}
+
+    void startAndRewardPictures() {
+        QCOMPARE(PicturePaths::startPicture(), std::string("./bilder/bild_start.bmp"));
+        QCOMPARE(PicturePaths::rewardPicture(5), std::string("./bilder/bilder_richtige_05.bmp"));
+        QCOMPARE(PicturePaths::rewardPicture(20), std::string("./bilder/bilder_richtige_20.bmp"));
+        QCOMPARE(PicturePaths::rewardPicture(25), std::string("./bilder/bilder_richtige_25.bmp"));
+    }
+
+    void noRewardPictureBetweenTheStages_data() {
+        QTest::addColumn<int>("count");
+        for (int count : {0, 4, 7, 30}) {
+            QTest::addRow("%d", count) << count;
+        }
+    }
+    void noRewardPictureBetweenTheStages() {
+        QFETCH(int, count);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, PicturePaths::rewardPicture(count));
+    }
+};
+
+QTEST_APPLESS_MAIN(PicturePathsTest)
+#include "PicturePathsTest.moc"

@@ -7,39 +7,15 @@
 #include "BoxSizes.h"
 #include "Exercise.h"
 #include "PicturePaths.h"
-
-#include <gtest/gtest.h>
+#include "RulesTest.h"
 
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct Expected {
-    std::string path;
-    BoxSizes::Size box;
-};
-
-// Shown in test names and failures instead of the structure's raw bytes.
-void PrintTo(const Expected& e, std::ostream* out) {
-    *out << e.path << " in " << e.box.width << "x" << e.box.height;
-}
-
-std::vector<Expected> everyPicture() {
-    std::vector<Expected> all{{PicturePaths::startPicture(), BoxSizes::kLarge}};
-    for (const std::string& path : PicturePaths::quantityPictures()) {
-        all.push_back({path, BoxSizes::kSmall});
-    }
-    for (int count = Exercise::kStageLength; count <= Exercise::kSeriesLength;
-         count += Exercise::kStageLength) {
-        all.push_back({PicturePaths::rewardPicture(count), BoxSizes::kLarge});
-    }
-    return all;
-}
 
 std::uint32_t le(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
     std::uint32_t v = 0;
@@ -49,35 +25,51 @@ std::uint32_t le(const std::vector<unsigned char>& b, std::size_t at, int bytes)
     return v;
 }
 
-class PictureSet : public ::testing::TestWithParam<Expected> {};
-
-TEST_P(PictureSet, IsAnUncompressed24BitBitmapThatFitsItsBox) {
-    const Expected& e = GetParam();
-    std::ifstream file(e.path, std::ios::binary);
-    ASSERT_TRUE(file) << e.path << " is missing";
-    const std::vector<unsigned char> b{std::istreambuf_iterator<char>(file), {}};
-    ASSERT_GE(b.size(), 54u);
-    EXPECT_EQ(b[0], 'B');
-    EXPECT_EQ(b[1], 'M');
-    EXPECT_EQ(le(b, 2, 4), b.size()) << "declared file size";
-    EXPECT_EQ(le(b, 14, 4), 40u) << "plain info header";
-    const auto width = static_cast<int>(le(b, 18, 4));
-    const auto height = static_cast<int>(le(b, 22, 4));
-    EXPECT_EQ(le(b, 28, 2), 24u) << "bits per pixel";
-    EXPECT_EQ(le(b, 30, 4), 0u) << "no compression";
-    EXPECT_GT(width, 0);
-    EXPECT_GT(height, 0);
-    EXPECT_LE(width, e.box.width);
-    EXPECT_LE(height, e.box.height);
-    const std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-    EXPECT_GE(b.size(), le(b, 10, 4) + row * static_cast<std::size_t>(height)) << "pixel data";
-}
-
-INSTANTIATE_TEST_SUITE_P(Shipped, PictureSet, ::testing::ValuesIn(everyPicture()),
-                         [](const auto& info) {
-                             std::string name = info.param.path.substr(9);
-                             name = name.substr(0, name.size() - 4);
-                             return "Picture_" + name;
-                         });
-
 } // namespace
+
+class PictureSetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void isAnUncompressed24BitBitmapThatFitsItsBox_data() {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("boxWidth");
+        QTest::addColumn<int>("boxHeight");
+        const auto row = [](const std::string& path, BoxSizes::Size box) {
+            QTest::newRow(path.c_str())
+                << QByteArray::fromStdString(path) << box.width << box.height;
+        };
+        row(PicturePaths::startPicture(), BoxSizes::kLarge);
+        for (const std::string& path : PicturePaths::quantityPictures()) {
+            row(path, BoxSizes::kSmall);
+        }
+        for (int count = Exercise::kStageLength; count <= Exercise::kSeriesLength;
+             count += Exercise::kStageLength) {
+            row(PicturePaths::rewardPicture(count), BoxSizes::kLarge);
+        }
+    }
+    void isAnUncompressed24BitBitmapThatFitsItsBox() {
+        QFETCH(QByteArray, path);
+        QFETCH(int, boxWidth);
+        QFETCH(int, boxHeight);
+        std::ifstream file(path.toStdString(), std::ios::binary);
+        QVERIFY2(file, "missing");
+        const std::vector<unsigned char> b{std::istreambuf_iterator<char>(file), {}};
+        QVERIFY(b.size() >= 54u);
+        QCOMPARE(char(b[0]), 'B');
+        QCOMPARE(char(b[1]), 'M');
+        QCOMPARE(le(b, 2, 4), b.size()); // the declared file size
+        QCOMPARE(le(b, 14, 4), 40u);     // a plain info header
+        QCOMPARE(le(b, 28, 2), 24u);     // bits per pixel
+        QCOMPARE(le(b, 30, 4), 0u);      // no compression
+        const auto width = static_cast<int>(le(b, 18, 4));
+        const auto height = static_cast<int>(le(b, 22, 4));
+        QVERIFY(width > 0 && width <= boxWidth);
+        QVERIFY(height > 0 && height <= boxHeight);
+        const std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+        QVERIFY2(b.size() >= le(b, 10, 4) + row * static_cast<std::size_t>(height), "pixel data");
+    }
+};
+
+QTEST_APPLESS_MAIN(PictureSetTest)
+#include "PictureSetTest.moc"
