@@ -10,6 +10,7 @@
 #include "GermanTexts.h"
 #include "Look.h"
 #include "PictureBox.h"
+#include "Screen.h"
 #include "System.h"
 
 #include <QAccessibleWidget>
@@ -55,6 +56,6 @@ int Startup::run(int argc, char* argv[]) {
     // the machine (group policy, or the installer told so).
     ExerciseWindow window(
         nullptr, CommandLine::padFor(options, System::machineChoice("Zahlenfeld"), stderr));
-    System::showWindow(window);
+    Screen::showWindow(window);
     return QApplication::exec();
 }

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "Layout.h"
+
 // The two sizes of the window's picture box. The task screen shows the
 // quantity in the small box; the start, reward and final screens use the
 // large one. The pictures are drawn to fit their box, so none is cut.
@@ -14,7 +16,7 @@ struct Size {
     int height;
 };
 
-inline constexpr Size kLarge{400, 220};
-inline constexpr Size kSmall{300, 145};
+inline constexpr Size kLarge{Layout::at("Image1").width, Layout::at("Image1").height};
+inline constexpr Size kSmall{Layout::at("Image1.task").width, Layout::at("Image1.task").height};
 
 } // namespace BoxSizes

@@ -53,6 +53,8 @@ enter_root_with_site() {
 web_client() {
     rm -rf /work/web-test
     cp -r /src/addition10/tests/web /work/web-test
+    # The window's layout, which the tests read beside the program.
+    export ADDITION_LAYOUT=/src/addition10/window/layout.txt
     (cd /work/web-test && npm ci --no-audit --no-fund --ignore-scripts >/work/npm.log 2>&1) ||
         { tail -n 20 /work/npm.log; return 1; }
 }

@@ -14,20 +14,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-root.sh
-
-NAME="Addition 10-er Übergang"
+# Wine as the Windows test has it, and the program's name.
+source scripts/windows/wine.sh
+export TEST_NAME="windows bench"
 
 in_root() {
     local runs=$1
-    export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 WINEDEBUG=-all WINEARCH=win64
-    export WINEPREFIX=/work/wine-bench WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
+    use_wine /work/wine-bench
     rm -rf "$WINEPREFIX" /work/bench
     mkdir -p /work/bench
     unzip -q "$(built windows.zip)" -d /work/bench
     cp "$CROSS_BUILDS/windows/windows_bare_window.exe" /work/bench/Addition10/
     start_x_server /work/xvfb-bench.log -screen 0 1280x1024x24 || { echo "no X server" >&2; return 1; }
     # The X server ends with the benchmark, whichever way it ends.
-    trap 'kill $x_server 2>/dev/null || true' EXIT
+    trap end_all EXIT
     # Kept running, so each start measures the program, not the server's.
     mkdir -p "$WINEPREFIX"
     wineserver -p
@@ -60,7 +60,7 @@ time_start() {
     started=$(date +%s%N)
     wine "$1" >/dev/null 2>&1 &
     pid=$!
-    until [ -n "$(xdotool search --onlyvisible --name "$2" 2>/dev/null)" ]; do
+    until has_window "$2"; do
         ((SECONDS < deadline)) || { echo "$1 shows no window" >&2; return 1; }
     done
     ended=$(date +%s%N)

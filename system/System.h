@@ -7,20 +7,18 @@
 #include <QString>
 
 #include <cstdio>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 class QFile;
-class QObject;
-class QWidget;
 
-// Everything the program asks of the operating system beyond what Qt gives
-// alike on every platform. Each platform brings its own side of this
-// interface (posix/ for Linux and its kin, windows/ for Windows, wasm/ for
-// a web page); the rest of the program never names a descriptor, a signal
-// or a system call.
+// What the program asks of the operating system beyond what Qt gives alike
+// on every platform: its streams, its files, its machine's settings and its
+// last word. Each platform brings its own side of this interface (posix/
+// for Linux and its kin, windows/ for Windows, wasm/ for a web page); the
+// rest of the program never names a descriptor, a signal or a system call.
+// What it asks of the screen is in Screen.h.
 namespace System {
 
 // Standard input, output and error as the C library and Qt take them for
@@ -66,11 +64,6 @@ bool writeText(std::FILE* stream, std::string_view text);
 // from Windows' menu), also in a box of its own.
 void reportFatal(const QString& message);
 
-// Shows the program's one window as the platform presents a program: on a
-// desktop as a window of its own; in a web page without a frame at the top
-// left of the page's screen, which the page keeps at the window's size.
-void showWindow(QWidget& window);
-
 // Why Qt found no display, where the platform knows it without looking at
 // the environment; nothing where the environment names the display (X11,
 // Wayland), which the caller then reads.
@@ -82,20 +75,5 @@ std::optional<QString> displayFailure();
 // such choices (the command line and the menu entry's actions carry them
 // there).
 std::optional<std::string> machineChoice(std::string_view name);
-
-// Whether the device has a touch screen, where the system knows it better
-// than Qt's list of input devices (in a web page Qt always lists one);
-// nothing where that list is right.
-std::optional<bool> touchScreenPresent();
-
-// Whether the window must fit the screen it stands on, as on a desktop;
-// a web page scales the window down to fit instead.
-bool windowMustFitScreen();
-
-// Has `arrived` called in `receiver`'s event loop, for as long as
-// `receiver` lives, whenever files the program reads arrive after it
-// started: a web page fetches the sharper pictures a screen needs when the
-// screen's ratio changes. Never where every file is there from the start.
-void whenFilesArrive(QObject& receiver, std::function<void()> arrived);
 
 } // namespace System

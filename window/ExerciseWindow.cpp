@@ -15,8 +15,8 @@
 #include "NumberPad.h"
 #include "PictureBox.h"
 #include "RadioGroupBox.h"
+#include "Screen.h"
 #include "ScreenReader.h"
-#include "System.h"
 #include "TouchWatch.h"
 #include "WindowPlacement.h"
 
@@ -100,27 +100,27 @@ void ExerciseWindow::createElements() {
         return label;
     };
 
-    picture_ = new PictureBox(this, {16, 48, BoxSizes::kLarge.width, BoxSizes::kLarge.height});
-    System::whenFilesArrive(*picture_, [box = picture_] { box->lookAgain(); });
+    picture_ = new PictureBox(this, laidOut("Image1"));
+    Screen::whenFilesArrive(*picture_, [box = picture_] { box->lookAgain(); });
 
-    countCaption_ = new GrowingLabel(this, {192, 304, 68, 24});
+    countCaption_ = new GrowingLabel(this, laidOut("Label1"));
     countCaption_->setFont(heading);
     countCaption_->setCaption(QStringLiteral("Richtige"));
     countCaption_->hide();
 
-    question_ = new GrowingLabel(this, {80, 16, 56, 24});
+    question_ = new GrowingLabel(this, laidOut("Label2"));
     question_->setFont(heading);
     question_->hide();
 
-    firstAddend_ = digitsLabel({128, 208, 91, 83}, {});
-    plusSign_ = digitsLabel({248, 208, 32, 83}, QStringLiteral("+"));
-    secondAddend_ = digitsLabel({320, 208, 91, 83}, {});
-    equalsSign_ = digitsLabel({432, 200, 32, 83}, QStringLiteral("="));
+    firstAddend_ = digitsLabel(laidOut("Lb3"), {});
+    plusSign_ = digitsLabel(laidOut("Lb4"), QStringLiteral("+"));
+    secondAddend_ = digitsLabel(laidOut("Lb5"), {});
+    equalsSign_ = digitsLabel(laidOut("Lb6"), QStringLiteral("="));
 
-    motto_ = new GrowingLabel(this, {40, 384, 318, 13});
+    motto_ = new GrowingLabel(this, laidOut("Label3"));
     motto_->setCaption(QStringLiteral("„Erst bis zur 10 – dann den Rest.“"));
 
-    answerField_ = new AnswerField(this, {504, 208, 49, 60});
+    answerField_ = new AnswerField(this, laidOut("Edit1"));
     answerField_->setFont(Look::font(Look::kDigits, 40, true));
     answerField_->setBackgroundColor(kYellow);
     // Black from the start: on a dark desktop the system's text colour
@@ -133,17 +133,17 @@ void ExerciseWindow::createElements() {
     answerField_->hide();
 
     const QFont buttons = Look::font(Look::kSans, 13, true);
-    startButton_ = new EnterButton(this, {48, 312, 75, 25}, QStringLiteral("Start"));
+    startButton_ = new EnterButton(this, laidOut("BtStart"), QStringLiteral("Start"));
     startButton_->setFont(buttons);
     connect(startButton_, &QPushButton::clicked, this, guarded([this] { startClicked(); }));
 
-    stopButton_ = new EnterButton(this, {296, 312, 75, 25}, QStringLiteral("Stop"));
+    stopButton_ = new EnterButton(this, laidOut("BtStop"), QStringLiteral("Stop"));
     stopButton_->setFont(buttons);
     connect(stopButton_, &QPushButton::clicked, this, guarded([this] { stopClicked(); }));
     stopButton_->hide();
 
     countField_ = new QLineEdit(this);
-    countField_->setGeometry(192, 328, 33, 24);
+    countField_->setGeometry(laidOut("Edit2"));
     countField_->setFont(Look::font(Look::kSans, 13));
     countField_->setReadOnly(true);
     // Tab still reaches the count as laid out, but a click or tap on it
@@ -151,7 +151,7 @@ void ExerciseWindow::createElements() {
     countField_->setFocusPolicy(Qt::TabFocus);
     countField_->hide();
 
-    levelChoice_ = new RadioGroupBox(this, {480, 24, 105, 169}, QStringLiteral("Ausgangsmenge"),
+    levelChoice_ = new RadioGroupBox(this, laidOut("RadioGroup1"), QStringLiteral("Ausgangsmenge"),
                                      levelLabels(), Level::kDefaultIndex);
 
     setTabOrder(answerField_, startButton_);
@@ -367,7 +367,7 @@ QSize ExerciseWindow::frameSize() const {
 
 int ExerciseWindow::padKeySize() const {
     const QScreen* shownOn = screen();
-    if (shownOn == nullptr || !System::windowMustFitScreen()) {
+    if (shownOn == nullptr || !Screen::windowMustFitScreen()) {
         return NumberPad::kKey;
     }
     // On a narrow screen (800 pixels) the pad's keys are made smaller, never

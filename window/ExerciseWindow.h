@@ -6,6 +6,7 @@
 
 #include "BoxSizes.h"
 #include "Exercise.h"
+#include "LaidOut.h"
 #include "PadChoice.h"
 #include "PicturePaths.h"
 #include "RandomSource.h"
@@ -34,13 +35,13 @@ class ExerciseWindow : public QWidget {
 
 public:
     // The outer size and place of the window as laid out.
-    static constexpr QRect kLaidOut{955, 356, 603, 440};
-    static constexpr QSize kClientSize{595, 413};
+    static constexpr QRect kLaidOut = laidOut("window");
+    static constexpr QSize kClientSize = laidOut("client").size();
     // At a touch screen the number pad stands to the right of the laid-out
     // window, which keeps everything where it is laid out; with keys of
     // full size the window is this large.
-    static constexpr QPoint kPadPlace{603, 66};
-    static constexpr QSize kTouchClientSize{823, 413};
+    static constexpr QPoint kPadPlace = laidOut("NumberPad").topLeft();
+    static constexpr QSize kTouchClientSize = laidOut("clientWithPad").size();
 
     explicit ExerciseWindow(std::unique_ptr<RandomSource> random = nullptr,
                             PadChoice pad = PadChoice::Auto);

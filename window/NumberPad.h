@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "Layout.h"
+
 #include <QElapsedTimer>
 #include <QWidget>
 
@@ -17,8 +19,8 @@ class NumberPad : public QWidget {
 
 public:
     // The keys' size where there is room, as on a telephone.
-    static constexpr int kKey = 64;
-    static constexpr int kGap = 8;
+    static constexpr int kKey = Layout::at("NumberPad").width;
+    static constexpr int kGap = Layout::at("NumberPad").height;
 
     // The pad's size with keys of `key` pixels.
     static constexpr QSize sizeFor(int key) { return {3 * key + 2 * kGap, 4 * key + 3 * kGap}; }

@@ -4,7 +4,7 @@
 
 #include "TouchWatch.h"
 
-#include "System.h"
+#include "Screen.h"
 
 #include <QCoreApplication>
 #include <QInputDevice>
@@ -17,7 +17,7 @@ bool fromTouchScreen(const QInputDevice* device) {
 } // namespace
 
 bool TouchWatch::touchScreenPresent() {
-    if (const std::optional<bool> known = System::touchScreenPresent()) {
+    if (const std::optional<bool> known = Screen::touchScreenPresent()) {
         return *known;
     }
     const QList<const QInputDevice*> devices = QInputDevice::devices();

@@ -6,6 +6,8 @@
 // that the Windows and web benchmarks can say what the program's own start
 // costs.
 
+#include "Layout.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -13,7 +15,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Leeres Fenster"));
-    window.resize(595, 413);
+    // As large as the program's window.
+    window.resize(Layout::at("client").width, Layout::at("client").height);
     window.show();
     return QApplication::exec();
 }

@@ -13,6 +13,7 @@
 // that server takes 30 s for each answer. Prints the figures, each engine
 // beside Chromium and beside the bare window; judges nothing.
 import { device, engines, Watch } from './engines.mjs';
+import { box } from './layout.mjs';
 import { PlainServer } from './server.mjs';
 
 const site = process.env.SITE;
@@ -29,19 +30,19 @@ const names = (process.env.ENGINES || 'chromium firefox webkit').split(/\s+/).fi
 // watch's first look, and said. The program's frame is the one with its
 // start picture, whose middle is no longer the window's background; the
 // bare window's, its first drawn pixel.
-function firstFrame(bare) {
+function firstFrame({ bare, width, middle }) {
     return new Promise((resolve) => {
         let looks = 0;
         const look = () => {
             looks += 1;
             const host = document.getElementById('qt-shadow-container');
             const canvas = host && host.shadowRoot &&
-                [...host.shadowRoot.querySelectorAll('canvas')].find((c) => c.clientWidth >= 595);
+                [...host.shadowRoot.querySelectorAll('canvas')].find((c) => c.clientWidth >= width);
             if (canvas) {
                 const ratio = canvas.width / canvas.clientWidth;
                 const context = canvas.getContext('2d');
-                const [r, g, b] = context.getImageData(Math.round(216 * ratio),
-                    Math.round(158 * ratio), 1, 1).data;
+                const [r, g, b] = context.getImageData(Math.round(middle.x * ratio),
+                    Math.round(middle.y * ratio), 1, 1).data;
                 const [r0, g0, b0, a0] = context.getImageData(2, 2, 1, 1).data;
                 if (bare ? a0 !== 0 : r !== r0 || g !== g0 || b !== b0) {
                     resolve({
@@ -56,6 +57,17 @@ function firstFrame(bare) {
         };
         requestAnimationFrame(look);
     });
+}
+
+// What the look at the page's frames needs of the layout: the window's
+// width, and the middle of the start picture.
+function looking(bare) {
+    const picture = box('Image1');
+    return {
+        bare,
+        width: box('client').width,
+        middle: { x: picture.x + picture.width / 2, y: picture.y + picture.height / 2 },
+    };
 }
 
 // A page that never draws (an engine's web process that died without a
@@ -110,7 +122,8 @@ async function plainServerLoad(name) {
         const bytes = server.sent;
         server.delay = 30000;
         await page.reload();
-        const slow = await withinAMinute('a start with a slow server', page.evaluate(firstFrame, false));
+        const slow = await withinAMinute('a start with a slow server',
+            page.evaluate(firstFrame, looking(false)));
         await page.close();
         return { bytes, program, worker, slow: slow.frame };
     } finally {
@@ -149,7 +162,7 @@ async function firstFrames(name, url, bare) {
             try {
                 label = `${engine.name} ${engine.version}`;
                 const page = await engine.open(`${url}/`, device(1024, 768), new Watch(label, []));
-                const frame = await withinAMinute(label, page.evaluate(firstFrame, bare));
+                const frame = await withinAMinute(label, page.evaluate(firstFrame, looking(bare)));
                 await page.close();
                 return frame;
             } finally {

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QWidget>
 
 #include <cerrno>
 #include <csignal>
@@ -63,26 +62,10 @@ void System::reportFatal(const QString& message) {
     writeText(stderr, (message + u'\n').toUtf8().toStdString());
 }
 
-void System::showWindow(QWidget& window) {
-    window.show();
-}
-
 std::optional<QString> System::displayFailure() {
     return std::nullopt;
 }
 
 std::optional<std::string> System::machineChoice(std::string_view) {
     return std::nullopt;
-}
-
-std::optional<bool> System::touchScreenPresent() {
-    return std::nullopt;
-}
-
-bool System::windowMustFitScreen() {
-    return true;
-}
-
-void System::whenFilesArrive(QObject&, std::function<void()>) {
-    // Every file the program reads is in its folder from the start.
 }

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QWidget>
 
 #include <windows.h>
 
@@ -140,10 +139,6 @@ void System::reportFatal(const QString& message) {
                   MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
 }
 
-void System::showWindow(QWidget& window) {
-    window.show();
-}
-
 std::optional<QString> System::displayFailure() {
     // Windows always has a display: what failed is Qt's part that speaks to it.
     return QStringLiteral("Die Verbindung zur Windows-Anzeige ließ sich nicht herstellen.");
@@ -179,16 +174,4 @@ std::optional<std::string> System::machineChoice(std::string_view name) {
         }
     }
     return std::nullopt;
-}
-
-std::optional<bool> System::touchScreenPresent() {
-    return std::nullopt;
-}
-
-bool System::windowMustFitScreen() {
-    return true;
-}
-
-void System::whenFilesArrive(QObject&, std::function<void()>) {
-    // Every file the program reads is in its folder from the start.
 }

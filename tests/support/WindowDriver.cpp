@@ -213,17 +213,21 @@ void expectScreen(WindowDriver& driver, Screen screen) {
     }
     QCOMPARE(driver.visible(), expected);
     // With the pad the window grows to its right, 12 pixels beyond the pad
-    // (823 wide with keys of full size), and the buttons downwards.
+    // (as wide as the layout's clientWithPad with keys of full size), and
+    // the buttons downwards.
     const NumberPad* pad = driver.pad();
-    QCOMPARE(driver.window().size(), driver.touchExpected && pad != nullptr
-                                         ? QSize(pad->geometry().right() + 13, 413)
-                                         : QSize(595, 413));
+    QCOMPARE(driver.window().size(),
+             driver.touchExpected && pad != nullptr
+                 ? QSize(pad->geometry().right() + 13, laidOut("clientWithPad").height())
+                 : laidOut("client").size());
     // At a touch screen 9 mm at the least, and a pixel more for scales
     // that put the edges between the screen's pixels.
     const int buttonHeight = driver.touchExpected ? 35 : 25;
-    QCOMPARE(e.startButton->geometry(), QRect(48, 312, 75, buttonHeight));
-    QCOMPARE(e.stopButton->geometry(), QRect(296, 312, 75, buttonHeight));
+    for (const auto& [button, name] : {std::pair{e.startButton, laidOut("BtStart")},
+                                       std::pair{e.stopButton, laidOut("BtStop")}}) {
+        QCOMPARE(button->geometry(), QRect(name.topLeft(), QSize(name.width(), buttonHeight)));
+    }
     QCOMPARE(e.picture->size(), box);
-    QCOMPARE(e.picture->pos(), QPoint(16, 48));
+    QCOMPARE(e.picture->pos(), laidOut("Image1").topLeft());
     QVERIFY2(button.split('|').contains(e.startButton->text()), qPrintable(e.startButton->text()));
 }

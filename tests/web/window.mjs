@@ -6,16 +6,21 @@
 // canvas and pixels, its boxes, and a child's ways of answering a task.
 import { strict as assert } from 'node:assert';
 
+import { box } from './layout.mjs';
+
 // The window's laid-out sizes and parts, in its own coordinates.
-export const laidOut = { width: 595, height: 413 };
-export const laidOutWithPad = { width: 823, height: 413 };
-const answerField = { x: 504, y: 208, width: 49, height: 60 };
-const countField = { x: 192, y: 328, width: 33, height: 24 };
-const startButton = { x: 48, y: 312, width: 75, height: 25 };
-const pictureBox = { x: 16, y: 48, width: 300, height: 145 };
-// The pad's keys: 64 pixels and a gap of 8, in rows as on a telephone
-// (1 2 3 on top).
-const pad = { x: 603, y: 66, key: 64, gap: 8 };
+const client = box('client');
+export const laidOut = { width: client.width, height: client.height };
+const clientWithPad = box('clientWithPad');
+export const laidOutWithPad = { width: clientWithPad.width, height: clientWithPad.height };
+const answerField = box('Edit1');
+const countField = box('Edit2');
+const startButton = box('BtStart');
+const pictureBox = box('Image1.task');
+// The pad's keys, in rows as on a telephone (1 2 3 on top): its row gives
+// the pad's place, a key's side and the gap between keys.
+const padRow = box('NumberPad');
+const pad = { x: padRow.x, y: padRow.y, key: padRow.width, gap: padRow.height };
 // Every sum that crosses ten.
 const sums = [11, 12, 13, 14, 15, 16, 17, 18];
 

@@ -70,14 +70,14 @@ private slots:
         QCOMPARE(e.levelChoice->checkedIndex(), 4);
         QVERIFY(e.levelChoice->item(4)->isChecked());
         QCOMPARE(e.levelChoice->item(4)->text(), QStringLiteral("9"));
-        QCOMPARE(e.picture->picture().size(), QSize(400, 220));
+        QCOMPARE(e.picture->picture().size(), laidOut("Image1").size());
         QCOMPARE(QApplication::focusWidget(), e.startButton);
         QCOMPARE(e.question->text(), QStringLiteral("Wie viele innen, wie viele außen?"));
         QCOMPARE(e.countCaption->text(), QStringLiteral("Richtige"));
         QVERIFY(!e.motto->text().isEmpty());
-        QCOMPARE(window.size(), QSize(595, 413));
+        QCOMPARE(window.size(), laidOut("client").size());
         QCOMPARE(window.pos(),
-                 WindowPlacement::fit(QRect(955, 356, 603, 440),
+                 WindowPlacement::fit(laidOut("window"),
                                       QGuiApplication::primaryScreen()->availableGeometry()));
         QCOMPARE(window.exercise().correctCount(), 0);
         QCOMPARE(d.boxes.take(), QStringList());
@@ -142,8 +142,10 @@ private slots:
     void opensAtItsPlaceOrMovedJustOntoTheScreen_data() {
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QPoint>("expected");
-        QTest::newRow("full HD") << QRect(0, 0, 1920, 1080) << QPoint(955, 356);
-        QTest::newRow("just fits") << QRect(0, 0, 1558, 796) << QPoint(955, 356);
+        const QRect laid = laidOut("window");
+        QTest::newRow("full HD") << QRect(0, 0, 1920, 1080) << laid.topLeft();
+        QTest::newRow("just fits")
+            << QRect(0, 0, laid.right() + 1, laid.bottom() + 1) << laid.topLeft();
         QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << QPoint(421, 328);
         QTest::newRow("panel at the left") << QRect(60, 0, 1220, 1024) << QPoint(677, 356);
         QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QPoint(1920, 356);
@@ -152,7 +154,7 @@ private slots:
     void opensAtItsPlaceOrMovedJustOntoTheScreen() {
         QFETCH(QRect, available);
         QFETCH(QPoint, expected);
-        QCOMPARE(WindowPlacement::fit(QRect(955, 356, 603, 440), available), expected);
+        QCOMPARE(WindowPlacement::fit(laidOut("window"), available), expected);
     }
 };
 

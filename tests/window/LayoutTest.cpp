@@ -2,12 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "LaidOut.h"
 #include "WindowDriver.h"
 
 #include <QFontInfo>
 #include <QScreen>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,17 +40,23 @@ private slots:
     void elementsStandWhereTheLayoutPutsThem() {
         WindowDriver d;
         ExerciseWindow& window = d.window();
-        const WindowElements& e = d.elements();
         d.press(Qt::Key_Return);
-        const std::pair<QWidget*, QRect> laidOut[] = {
-            {e.picture, {16, 48, 300, 145}},     {e.countCaption, {192, 304, 68, 24}},
-            {e.question, {80, 16, 56, 24}},      {e.firstAddend, {128, 208, 91, 83}},
-            {e.plusSign, {248, 208, 32, 83}},    {e.secondAddend, {320, 208, 91, 83}},
-            {e.equalsSign, {432, 200, 32, 83}},  {e.motto, {40, 384, 318, 13}},
-            {e.answerField, {504, 208, 49, 60}}, {e.startButton, {48, 312, 75, 25}},
-            {e.stopButton, {296, 312, 75, 25}},  {e.countField, {192, 328, 33, 24}},
-            {e.levelChoice, {480, 24, 105, 169}}};
-        for (const auto& [widget, box] : laidOut) {
+        // Each element stands where the layout's table puts it, by its name.
+        std::vector<std::pair<QWidget*, QRect>> boxes;
+        for (QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const std::string name = widget->objectName().toStdString();
+            const std::string inTable = name == "Image1" ? "Image1.task" : name;
+            for (const Layout::Named& named : Layout::kBoxes) {
+                if (named.name == inTable) {
+                    const Layout::Box b = named.box;
+                    boxes.push_back({widget, QRect(b.left, b.top, b.width, b.height)});
+                }
+            }
+        }
+        // The answer field, the picture, the labels, the count, both buttons
+        // and the level choice: each found in the table.
+        QCOMPARE(int(boxes.size()), 13);
+        for (const auto& [widget, box] : boxes) {
             QCOMPARE(widget->pos(), box.topLeft());
             // Labels grow to their text; everything else keeps its size.
             if (qobject_cast<QLabel*>(widget) != nullptr) {
@@ -63,10 +73,11 @@ private slots:
     void theWindowKeepsRoomForWhatItHolds_data() {
         QTest::addColumn<PadChoice>("pad");
         QTest::addColumn<QSize>("least");
-        QTest::newRow("without the pad") << PadChoice::Never << QSize(595, 413);
+        QTest::newRow("without the pad") << PadChoice::Never << laidOut("client").size();
         // The offscreen platform's screen is 800 wide: the pad's keys are
         // narrowed so that the window fits it.
-        QTest::newRow("with the pad") << PadChoice::Always << QSize(790, 413);
+        QTest::newRow("with the pad")
+            << PadChoice::Always << QSize(790, laidOut("clientWithPad").height());
     }
     void theWindowKeepsRoomForWhatItHolds() {
         QFETCH(PadChoice, pad);
@@ -113,7 +124,7 @@ private slots:
                                     .arg(drawn.width())
                                     .arg(drawn.height())));
         }
-        QCOMPARE(d.pad()->pos(), QPoint(603, 66));
+        QCOMPARE(d.pad()->pos(), laidOut("NumberPad").topLeft());
     }
 
     void fontsAreTheStandInsAtTheirSizes() {

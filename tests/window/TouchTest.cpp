@@ -170,7 +170,7 @@ private slots:
             QCOMPARE(touch[i]->geometry(), expected);
         }
         const QRect pad = with.pad()->geometry();
-        QVERIFY(pad.left() >= 595 && with.window().rect().contains(pad));
+        QVERIFY(pad.left() >= laidOut("client").width() && with.window().rect().contains(pad));
     }
 
     // Every tap on the pad takes the path of the same key; "K" is OK on

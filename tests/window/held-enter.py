@@ -31,8 +31,24 @@ import time
 from Xlib import X, XK, Xatom, display, error
 from Xlib.ext import xtest
 
-# The answer field's inside, in the window's own coordinates, and its yellow.
-FIELD = (512, 236)
+
+def laid_out(name):
+    """A box of the window's layout, as the program is built from it."""
+    table = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "window",
+                         "layout.txt")
+    with open(table, encoding="utf-8") as lines:
+        for line in lines:
+            fields = line.split("#")[0].split()
+            if fields and fields[0] == name:
+                return tuple(int(field) for field in fields[1:5])
+    raise KeyError(f"no box {name} in window/layout.txt")
+
+
+# The program's window is at least as wide as the layout's.
+CLIENT_WIDTH = laid_out("client")[2]
+# A point inside the answer field, in the window's own coordinates, and its yellow.
+_left, _top, _width, _height = laid_out("Edit1")
+FIELD = (_left + 8, _top + _height // 2 - 2)
 YELLOW = (255, 255, 0)
 # The limit ends a hang only; the test waits for conditions.
 LIMIT = 60
@@ -105,7 +121,7 @@ class Screen:
 
     def program_window(self, pid):
         return next((window for window, width, _, shown in self.windows_of(pid)
-                     if shown and width >= 595), None)
+                     if shown and width >= CLIENT_WIDTH), None)
 
     def described(self, pid):
         found = [f"{width}x{height} {'shown' if shown else 'not shown'}"
