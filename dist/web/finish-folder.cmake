@@ -29,8 +29,8 @@ endfunction()
 
 # The page's own files, fetched as they lie, and the program's, which the
 # page fetches compressed and unpacks itself.
-set(as_they_are index.html check.js fetching.js loading.js fit.js screen-reader.js start.js
-    seite.css addition10.webmanifest addition10.png addition10-180.png addition10-192.png
+set(as_they_are index.html ${ADDITION_PAGE_SCRIPTS} offline-pictures.js seite.css
+    addition10.webmanifest addition10.png addition10-180.png addition10-192.png
     addition10-512.png)
 set(unpacked_by_the_page addition10.js qtloader.js addition10.wasm)
 set(made_here index.html start.js offline.js)
@@ -86,6 +86,13 @@ foreach(file IN LISTS made_here)
 endforeach()
 string(SHA256 BUILD "${contents}")
 string(SUBSTRING ${BUILD} 0 16 BUILD)
+
+# The page's scripts, in the order they run, each naming this build.
+set(SCRIPTS "")
+foreach(script IN LISTS ADDITION_PAGE_SCRIPTS)
+    string(APPEND SCRIPTS "<script src=\"${script}?b=${BUILD}\"></script>\n")
+endforeach()
+string(STRIP "${SCRIPTS}" SCRIPTS)
 
 foreach(file index.html start.js)
     message(STATUS "Installing: ${folder}/${file}")

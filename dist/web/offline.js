@@ -14,14 +14,11 @@
 // copies, without asking the server: they never change. The browser looks
 // for a newer worker, a newer build, whenever the page is opened.
 //
-// The pictures are the teacher's: they are asked of the server at every
-// start, briefly, with what is known of the copy, so that an unchanged
-// picture costs next to nothing; the copy serves where the server does not
-// answer soon, or errs, and a picture is removed only where the server,
-// which still has this folder, no longer has it.
+// The pictures are the teacher's: offline-pictures.js keeps and serves
+// them.
 'use strict';
 
-importScripts('fetching.js');
+importScripts('fetching.js', 'offline-pictures.js');
 
 // Filled in by the build: a mark of this build's files; each file of the
 // build, in each of its forms, with the checksum (SHA-256) of its
@@ -36,10 +33,9 @@ const pictures = @BITMAPS@;
 
 const scope = self.registration.scope;
 const own = addition.buildCache(scope, build);
-const picturesName = addition.picturesCache(scope);
+const teachersPictures = addition.keptPictures(scope, pictures);
+const picturesName = teachersPictures.name;
 const prefix = addition.buildCache(scope, '');
-// How long the server has to answer for a picture before its copy serves.
-const patience = 2000;
 // Where a build's copies note since when its worker serves; no file's
 // copy has a query.
 const servedSinceKey = new URL('?serviert', scope).href;
@@ -119,45 +115,13 @@ async function keepBuild() {
     }
 }
 
-// Takes the pictures a start needs into the pictures' copies, where none is
-// kept yet: the compressed copy this browser takes, and what the server says
-// of the plain file. A picture the server does not have is left out.
-async function keepPictures() {
-    const cache = await caches.open(picturesName);
-    const suffix = addition.packed === null ? '' : addition.packed.suffix;
-    const fetched = await Promise.all(Object.keys(pictures).map(async function (name) {
-        const url = new URL('bilder/' + encodeURIComponent(name), scope).href;
-        if (await cache.match(addition.headKey(url)) &&
-            (await cache.match(addition.keyOf(url + suffix)) || await cache.match(url))) {
-            return null;
-        }
-        const [head, copy] = await Promise.all([
-            fetch(url, { method: 'HEAD', cache: 'no-store' }),
-            fetch(url + suffix, { cache: 'no-store' }),
-        ]);
-        if (head.status === 404) {
-            return null;
-        }
-        if (!head.ok || !copy.ok) {
-            throw new Error(`bilder/${name}: ${head.status} ${copy.status}`);
-        }
-        return { url, head, copy: new Response(await copy.arrayBuffer(), copy) };
-    }));
-    for (const picture of fetched) {
-        if (picture !== null) {
-            await cache.put(addition.keyOf(picture.url + suffix), picture.copy);
-            await cache.put(addition.headKey(picture.url), addition.keptHead(picture.head));
-        }
-    }
-}
-
 self.addEventListener('install', function (event) {
     // Any file that does not come whole ends the install: the worker before
     // this one goes on serving its build, and the browser tries again at the
     // next start.
     event.waitUntil((async function () {
         await keepBuild();
-        await keepPictures();
+        await teachersPictures.keep();
         await self.skipWaiting();
     })());
 });
@@ -228,72 +192,6 @@ async function buildFile(request) {
     }
 }
 
-// The server, asked with what is known of the copy, so that it can answer
-// that nothing changed: its tag, else, for what the build made (a compressed
-// copy, a sharper picture), its date. A plain bitmap a teacher replaces may
-// carry any date, an older one too: it is asked for by its tag only.
-async function askServer(request, kept) {
-    const headers = new Headers();
-    const tag = kept && kept.headers.get('ETag');
-    const date = kept && kept.headers.get('Last-Modified');
-    if (tag) {
-        headers.set('If-None-Match', tag);
-    } else if (date && /(\.br|\.gz|@[0-9]x\.png)$/.test(new URL(request.url).pathname)) {
-        headers.set('If-Modified-Since', date);
-    }
-    const stop = new AbortController();
-    const timer = setTimeout(function () {
-        stop.abort();
-    }, patience);
-    try {
-        return await fetch(request.url, {
-            method: request.method, headers: headers, cache: 'no-store', signal: stop.signal,
-        });
-    } catch (error) {
-        return null;
-    } finally {
-        clearTimeout(timer);
-    }
-}
-
-// Whether the server still holds this folder: then a picture it does not
-// have was really removed. A folder that moved, or a server that answers
-// for another, has no worker of this folder.
-async function folderThere() {
-    try {
-        const response = await fetch(new URL('offline.js', scope), {
-            method: 'HEAD', cache: 'no-store',
-        });
-        return response.ok;
-    } catch (error) {
-        return false;
-    }
-}
-
-async function picture(request) {
-    const cache = await caches.open(picturesName);
-    const head = request.method === 'HEAD';
-    const key = head ? addition.headKey(request.url) : addition.keyOf(request.url);
-    const kept = await cache.match(key);
-    const response = await askServer(request, kept);
-    if (response !== null && response.status === 304 && kept) {
-        return kept;
-    }
-    if (response !== null && response.ok) {
-        await cache.put(key, head ? addition.keptHead(response) : response.clone());
-        return response;
-    }
-    if (response !== null && response.status === 404 && await folderThere()) {
-        await cache.delete(key);
-        return response;
-    }
-    // No answer in time, an error of the server's, or a folder not there.
-    if (kept) {
-        return kept;
-    }
-    return response ?? new Response(null, { status: 503, statusText: 'Ohne Netz' });
-}
-
 self.addEventListener('fetch', function (event) {
     const request = event.request;
     if (!request.url.startsWith(scope) || (request.method !== 'GET' && request.method !== 'HEAD')) {
@@ -301,7 +199,7 @@ self.addEventListener('fetch', function (event) {
     }
     const path = pathOf(addition.keyOf(request.url));
     if (path.startsWith('bilder/')) {
-        event.respondWith(picture(request));
+        event.respondWith(teachersPictures.serve(request));
     } else if (request.method === 'GET' && Object.prototype.hasOwnProperty.call(files, path)) {
         event.respondWith(buildFile(request));
     }

@@ -2,14 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Starts the program in the page: reads the teacher's choices from the
-// page's address, fetches the program's scripts and the program itself,
-// compressed where the browser can unpack them, and the pictures of the
-// folder bilder beside the page into the program's files, starts it, and
-// has the page's worker keep this build for a start without the network.
-// The other scripts of the page do their part: fetching.js the fetching,
-// loading.js the ten-frame, fit.js the screen, screen-reader.js the
-// screen reader's button.
+// Starts the program in the page: fetches the program's scripts and the
+// program itself, compressed where the browser can unpack them, with the
+// teacher's choices and the pictures in its files, starts it, and has the
+// page's worker keep this build for a start without the network. The other
+// scripts of the page do their part (dist/web/contract.txt lists what each
+// gives): fetching.js the fetching and unpacking, loading.js the ten-frame,
+// fit.js the screen, screen-reader.js the screen reader's button,
+// choices.js the teacher's choices, pictures.js the pictures,
+// registration.js the worker's registration.
 'use strict';
 
 (function (addition) {
@@ -27,8 +28,11 @@
         return;
     }
     // Every script of the page ran: else check.js says the browser is too old.
-    if (typeof addition.fetchFile !== 'function' || typeof addition.arrivals !== 'function' ||
-        typeof addition.fitting !== 'object') {
+    const parts = [addition.fetchFile, addition.arrivals, addition.fitting, addition.choices,
+        addition.pictures, addition.keepForOffline];
+    if (parts.some(function (part) {
+        return part === undefined;
+    })) {
         return;
     }
     window.additionStarted = true;
@@ -43,20 +47,11 @@
         'Das Übungsprogramm konnte nicht geladen werden. Bitte prüfen, ob das Netz da ist, ' +
         'und die Seite dann neu laden.';
 
-    // The number pad as the program's --zahlenfeld decides it, for a
-    // whiteboard that does not say it is a touch screen (?zahlenfeld=immer)
-    // or a teacher's computer (?zahlenfeld=nie), written as a teacher types
-    // it; another value is refused, as the program refuses it.
-    const choices = ['immer', 'nie', 'auto'];
-    const asked = new URLSearchParams(location.search).get('zahlenfeld');
-    const padChoice = asked === null ? null : asked.trim().toLowerCase();
-    if (padChoice !== null && !choices.includes(padChoice)) {
-        addition.say('Die Adresse der Seite verlangt „zahlenfeld=' + asked + '“; das ' +
-            'Übungsprogramm kennt nur zahlenfeld=immer, zahlenfeld=nie und zahlenfeld=auto.');
+    const chosen = addition.choices();
+    if (chosen === null) {
         return;
     }
-    const programArguments = padChoice === null ? [] : ['--zahlenfeld=' + padChoice];
-    if (padChoice !== 'nie') {
+    if (chosen.pad !== 'nie') {
         addition.keepOnScreenKeyboardAway();
     }
 
@@ -64,7 +59,7 @@
     window.additionWindowSize = function (laidOutWidth, laidOutHeight) {
         addition.loaded();
         addition.fitting.windowSize(laidOutWidth, laidOutHeight);
-        keepForOffline();
+        addition.keepForOffline();
     };
 
     const keep = addition.keepCopies(build);
@@ -118,104 +113,12 @@
     // Their failure is told where the loader waits for them.
     compiled.catch(function () {});
 
-    // The sharper variants of the pictures are fetched only for the screen
-    // in front of the child: none where a CSS pixel is one screen pixel,
-    // else the smallest that covers the ratio, as the program looks for it
-    // first; the ratio is Qt's, which a zoom by the fingers never raises
-    // beyond the device's own.
-    function shownRatio() {
-        const ratio = window.devicePixelRatio;
-        const zoom = window.visualViewport ? window.visualViewport.scale : 1;
-        return Math.min(ratio * zoom, ratio);
-    }
-    function sharper(ratio) {
-        return ratio <= 1 ? 0 : (ratio <= 2 ? 2 : 3);
-    }
-    // 0 for the pictures themselves.
-    function scaleOf(name) {
-        const variant = /@([0-9]+)x\.png$/.exec(name);
-        return variant === null ? 0 : Number(variant[1]);
-    }
-
-    // A picture that is missing is left out: the program says so as it does
-    // on the desktop, and play goes on.
-    function fetchPicture(name) {
-        const path = 'bilder/' + encodeURIComponent(name);
-        const got = Object.prototype.hasOwnProperty.call(bitmaps, name) ?
-            addition.fetchBitmap(path, bitmaps[name], keep) :
-            fetch(path, { cache: 'no-cache' }).then(function (response) {
-                keep(response);
-                return response.ok ? response.arrayBuffer() : null;
-            });
-        return got.then(function (data) {
-            return data === null ? null : { name: name, data: new Uint8Array(data) };
-        }).catch(function () {
-            return null;
-        });
-    }
-    function fetchPictures(scales) {
-        return Promise.all(pictures.filter(function (name) {
-            return scales.includes(scaleOf(name));
-        }).map(fetchPicture));
-    }
-    let ratioNow = shownRatio();
-    const scalesFetched = [0, sharper(ratioNow)];
-    const fetched = fetchPictures(scalesFetched);
-
     // The program's files, once the pictures fetched first are in them.
     let started = null;
     const programFiles = new Promise(function (resolve) {
         started = resolve;
     });
-    function putPictures(instance, files) {
-        files.forEach(function (file) {
-            if (file !== null) {
-                instance.FS.writeFile('/bilder/' + file.name, file.data);
-            }
-        });
-    }
-
-    // A screen whose ratio changes (the browser's zoom, another monitor):
-    // the program is told at once, as Qt does not follow such a change; the
-    // sharper pictures the screen now needs are fetched into its files, and
-    // it is told again to look for them.
-    function whenRatioChanges() {
-        if (shownRatio() === ratioNow) {
-            return;
-        }
-        ratioNow = shownRatio();
-        programFiles.then(function (instance) {
-            if (typeof instance._addition_ratio_changed === 'function') {
-                instance._addition_ratio_changed();
-            }
-        });
-        const scale = sharper(ratioNow);
-        if (!scalesFetched.includes(scale)) {
-            scalesFetched.push(scale);
-            Promise.all([programFiles, fetchPictures([scale])]).then(function ([instance, files]) {
-                putPictures(instance, files);
-                if (typeof instance._addition_files_arrived === 'function') {
-                    instance._addition_files_arrived();
-                }
-            });
-        }
-    }
-    (function watchRatio() {
-        if (typeof matchMedia !== 'function') {
-            return;
-        }
-        // A query holds for one ratio only: a new one for each.
-        matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)')
-            .addEventListener('change', function () {
-                whenRatioChanges();
-                watchRatio();
-            }, { once: true });
-    })();
-    // The browser's zoom also changes the page's size.
-    window.addEventListener('resize', whenRatioChanges);
-    if (window.visualViewport) {
-        window.visualViewport.addEventListener('resize', whenRatioChanges);
-    }
+    const fetched = addition.pictures(pictures, bitmaps, keep, programFiles);
 
     scripts.then(function () {
         return qtLoad({
@@ -230,13 +133,12 @@
                     }
                 },
             },
-            arguments: programArguments,
+            arguments: chosen.programArguments,
             preRun: [function (instance) {
                 addition.fitting.program(instance);
                 instance.addRunDependency('bilder');
                 fetched.then(function (files) {
-                    instance.FS.mkdir('/bilder');
-                    putPictures(instance, files);
+                    addition.putPictures(instance, files);
                     instance.removeRunDependency('bilder');
                     started(instance);
                 });
@@ -247,26 +149,4 @@
         addition.say(error instanceof TypeError ? notLoaded :
             'Das Übungsprogramm kann nicht starten: ' + error.message);
     });
-
-    // Once the program runs, the page's worker (offline.js) keeps this
-    // build and the pictures for a start without the network; where the
-    // page is not served securely, the browser has no such worker, and the
-    // page needs the network at every start. The browser asks the server
-    // for a newer worker, and with it a newer build, at each start.
-    function keepForOffline() {
-        if (!('serviceWorker' in navigator) || !window.isSecureContext || keepForOffline.asked) {
-            return;
-        }
-        keepForOffline.asked = true;
-        navigator.serviceWorker.register('offline.js', { updateViaCache: 'none' })
-            .then(function (registration) {
-                // A registration made before is not looked at anew by itself.
-                // A look that fails (no network, a server that errs) is made
-                // again at the next start.
-                registration.update().catch(function () {});
-            }, function (error) {
-                console.warn('Die Dateien der Seite werden nicht für eine Übung ohne Netz ' +
-                    'behalten: ' + error.message);
-            });
-    }
 })(self.addition = self.addition || {});

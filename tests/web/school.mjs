@@ -215,7 +215,7 @@ export async function thriftyStart(engine) {
         const since = copy.server.requests.slice(asked);
         const bytes = copy.server.sent - sent;
         const ofTheBuild = since.filter((path) => !path.startsWith('/bilder/') &&
-            !['/offline.js', '/fetching.js'].includes(path));
+            !['/offline.js', '/fetching.js', '/offline-pictures.js'].includes(path));
         assert.deepEqual(ofTheBuild, [], 'a start with the build kept asks for none of its files');
         assert.ok(bytes < 64 * 1024, `a start with the build kept costs ${bytes} bytes`);
         await closePage(page);
