@@ -217,14 +217,14 @@ test_portable() {
     echo "portable: play goes on after the box"
     wineserver -k || true
     wineserver -w
-
 }
 
 # setup.exe beside the package, run again, upgraded and removed.
 test_setup_exe_beside_and_removed() {
     echo "== setup.exe beside the package, run again, a higher version, removed"
-    local msi
+    local msi folder
     msi=$(built .msi)
+    folder=$(unix_path "$CHOSEN_FOLDER")
     status=0
     wine msiexec /i "$msi" /qn || status=$?
     wineserver -w

@@ -35,7 +35,7 @@ class ExerciseWindow : public QWidget {
 
 public:
     // The outer size and place of the window as laid out.
-    static constexpr QRect kLaidOut = laidOut("window");
+    static constexpr QRect kLaidOut = laidOut("Form1");
     static constexpr QSize kClientSize = laidOut("client").size();
     // At a touch screen the number pad stands to the right of the laid-out
     // window, which keeps everything where it is laid out; with keys of

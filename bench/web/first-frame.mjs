@@ -133,7 +133,7 @@ async function plainServerLoad(name) {
     }
 }
 
-// WebKitGTK's web process may die of its own fault (see the README): a
+// WebKitGTK's web process may die of its own fault (bench/RESULTS.md): a
 // load that ended so is made again, and said, rather than ending the
 // benchmark; any other failure ends it.
 async function again(what, load) {

@@ -77,7 +77,7 @@ private slots:
         QVERIFY(!e.motto->text().isEmpty());
         QCOMPARE(window.size(), laidOut("client").size());
         QCOMPARE(window.pos(),
-                 WindowPlacement::fit(laidOut("window"),
+                 WindowPlacement::fit(laidOut("Form1"),
                                       QGuiApplication::primaryScreen()->availableGeometry()));
         QCOMPARE(window.exercise().correctCount(), 0);
         QCOMPARE(d.boxes.take(), QStringList());
@@ -142,7 +142,7 @@ private slots:
     void opensAtItsPlaceOrMovedJustOntoTheScreen_data() {
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QPoint>("expected");
-        const QRect laid = laidOut("window");
+        const QRect laid = laidOut("Form1");
         QTest::newRow("full HD") << QRect(0, 0, 1920, 1080) << laid.topLeft();
         QTest::newRow("just fits")
             << QRect(0, 0, laid.right() + 1, laid.bottom() + 1) << laid.topLeft();
@@ -154,7 +154,7 @@ private slots:
     void opensAtItsPlaceOrMovedJustOntoTheScreen() {
         QFETCH(QRect, available);
         QFETCH(QPoint, expected);
-        QCOMPARE(WindowPlacement::fit(laidOut("window"), available), expected);
+        QCOMPARE(WindowPlacement::fit(laidOut("Form1"), available), expected);
     }
 };
 
