@@ -28,6 +28,9 @@ constexpr const char* kHelp =
     "  --zahlenfeld[=WANN]  das Zahlenfeld zum Tippen zeigen: immer (ohne WANN),\n"
     "                       nie, oder auto: bei einem Touchscreen und ab der\n"
     "                       ersten Berührung (so ohne die Option)\n"
+    "  --zerlegen[=an|aus]  nach einer falschen Antwort zeigen, wie die Aufgabe\n"
+    "                       über die 10 geht: erst bis zur 10, dann den Rest\n"
+    "                       (an ohne Wert; aus, wenn die Option fehlt)\n"
     "  -h, --help           diese Hilfe zeigen und beenden\n"
     "  -V, --version        die Version zeigen und beenden\n"
     "\n"
@@ -42,6 +45,27 @@ constexpr const char* kVersion =
     "Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.\n";
 
 constexpr std::string_view kPadOption = "--zahlenfeld";
+constexpr std::string_view kSplitOption = "--zerlegen";
+
+// A value of an option written as OPTION=VALUE, or nothing where
+// `argument` is not that option with a value.
+std::optional<std::string_view> valueOf(std::string_view argument, std::string_view option) {
+    if (argument.size() > option.size() && argument.substr(0, option.size()) == option &&
+        argument[option.size()] == '=') {
+        return argument.substr(option.size() + 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> splitChoice(std::string_view value) {
+    if (value == "an" || value == "1") {
+        return true;
+    }
+    if (value == "aus" || value == "0") {
+        return false;
+    }
+    return std::nullopt;
+}
 
 int refuse(std::FILE* err, const char* what, std::string_view argument) {
     std::string text = std::string(kName) + ": " + what + " „";
@@ -85,6 +109,24 @@ PadChoice CommandLine::padFor(const Options& options, const std::optional<std::s
     return PadChoice::Auto;
 }
 
+bool CommandLine::splitFor(const Options& options, const std::optional<std::string>& machine,
+                           std::FILE* err) {
+    if (options.split) {
+        return *options.split;
+    }
+    if (!machine) {
+        return false;
+    }
+    const QString typed = QString::fromStdString(*machine).trimmed().toLower();
+    if (const std::optional<bool> choice = splitChoice(typed.toStdString())) {
+        return *choice;
+    }
+    System::writeText(err, std::string(kName) + ": unbekannter Wert „" + *machine +
+                               "“ für Zerlegen in den Einstellungen des Rechners (1 oder an, 0 " +
+                               "oder aus); die Aufgaben kommen ohne Zerlegung.\n");
+    return false;
+}
+
 std::optional<int> CommandLine::handle(int argc, const char* const* argv, std::FILE* out,
                                        std::FILE* err, Options& options) {
     bool optionsEnded = false;
@@ -108,12 +150,24 @@ std::optional<int> CommandLine::handle(int argc, const char* const* argv, std::F
             options.pad = PadChoice::Always;
             continue;
         }
-        if (argument.substr(0, kPadOption.size() + 1) == std::string(kPadOption) + "=") {
-            const auto choice = padChoice(argument.substr(kPadOption.size() + 1));
+        if (const auto value = valueOf(argument, kPadOption)) {
+            const auto choice = padChoice(*value);
             if (!choice) {
                 return refuse(err, "unbekannter Wert (immer, nie oder auto) in", argument);
             }
             options.pad = *choice;
+            continue;
+        }
+        if (argument == kSplitOption) {
+            options.split = true;
+            continue;
+        }
+        if (const auto value = valueOf(argument, kSplitOption)) {
+            const auto choice = splitChoice(*value);
+            if (!choice) {
+                return refuse(err, "unbekannter Wert (an oder aus) in", argument);
+            }
+            options.split = *choice;
             continue;
         }
         return refuse(err,

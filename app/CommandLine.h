@@ -22,6 +22,8 @@ inline constexpr int kUsageError = 2;
 // What the arguments ask of the window; nothing where they leave it open.
 struct Options {
     std::optional<PadChoice> pad;
+    // After a wrong answer, the split into the ten shown for the task.
+    std::optional<bool> split;
 };
 
 // Reads the arguments after the program's name into `options`. Returns the
@@ -37,5 +39,10 @@ std::optional<PadChoice> padChoice(std::string_view value);
 // school made for the machine (`machine`, its text), else auto. A machine's
 // choice that is none of the three is said on `err`, and auto taken.
 PadChoice padFor(const Options& options, const std::optional<std::string>& machine, std::FILE* err);
+
+// Whether the split is shown after a wrong answer: the command line's
+// word, else the school's for the machine (1 or an, 0 or aus), else not.
+// A machine's choice that is none of those is said on `err`.
+bool splitFor(const Options& options, const std::optional<std::string>& machine, std::FILE* err);
 
 } // namespace CommandLine

@@ -56,6 +56,8 @@ int Startup::run(int argc, char* argv[]) {
     // the machine (group policy, or the installer told so).
     ExerciseWindow window(
         nullptr, CommandLine::padFor(options, System::machineChoice("Zahlenfeld"), stderr));
+    window.showSplitAfterMistakes(
+        CommandLine::splitFor(options, System::machineChoice("Zerlegen"), stderr));
     Screen::showWindow(window);
     return QApplication::exec();
 }

@@ -14,6 +14,7 @@
 #include "Look.h"
 #include "NumberPad.h"
 #include "PictureBox.h"
+#include "PictureSet.h"
 #include "RadioGroupBox.h"
 #include "Screen.h"
 #include "ScreenReader.h"
@@ -232,6 +233,9 @@ void ExerciseWindow::checkAnswer() {
     case Verdict::Kind::Wrong:
         answerField_->clear();
         answerField_->setTextColor(kRed);
+        if (splitAfterMistakes_) {
+            showSplit();
+        }
         ScreenReader::announce(this,
                                ScreenReader::afterWrong(answerField_->accessibleDescription()));
         return;
@@ -395,6 +399,12 @@ void ExerciseWindow::showPicture(const std::string& path, const QString& descrip
         picture_->setAccessibleDescription(QStringLiteral("Kein Bild"));
         GeneralErrorHandler::report(QString::fromStdString(e.what()));
     }
+}
+
+void ExerciseWindow::showSplit() {
+    const Split split = Split::of(exercise_.firstAddend(), exercise_.secondAddend());
+    picture_->showDrawn([split](qreal ratio) { return PictureSet::drawSplit(split, ratio); });
+    picture_->setAccessibleDescription(QString::fromStdString(split.inWords()));
 }
 
 void ExerciseWindow::parkFocus() {

@@ -48,6 +48,11 @@ public:
 
     const Exercise& exercise() const { return exercise_; }
 
+    // A teacher's choice, off unless asked for: after a wrong answer the
+    // picture box shows the way over ten for this task, first up to ten,
+    // then the rest, until the right answer brings the next task.
+    void showSplitAfterMistakes(bool on) { splitAfterMistakes_ = on; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -79,6 +84,7 @@ private:
 
     void setBox(BoxSizes::Size size);
     void showPicture(const std::string& path, const QString& description);
+    void showSplit();
     void parkFocus();
     void showFocusFrame();
     // Everything a child taps grows to a fingertip's size, and the number
@@ -109,4 +115,5 @@ private:
     PicturePaths::QuantityTable quantityPictures_;
     std::unique_ptr<RandomSource> random_;
     Exercise exercise_;
+    bool splitAfterMistakes_ = false;
 };

@@ -20,6 +20,17 @@ void PictureBox::load(const QString& path) {
     // looks for its sources beside it, not in whatever folder is current then.
     path_ = PictureLoader::fullPath(path);
     picture_ = std::move(picture);
+    drawn_ = nullptr;
+    fingerprint_.clear();
+    sharp_ = QImage();
+    update();
+}
+
+void PictureBox::showDrawn(std::function<QImage(qreal)> draw) {
+    picture_ = draw(1);
+    picture_.setDevicePixelRatio(1);
+    drawn_ = std::move(draw);
+    path_.clear();
     fingerprint_.clear();
     sharp_ = QImage();
     update();
@@ -27,6 +38,7 @@ void PictureBox::load(const QString& path) {
 
 void PictureBox::clear() {
     picture_ = QImage();
+    drawn_ = nullptr;
     fingerprint_.clear();
     sharp_ = QImage();
     update();
@@ -50,6 +62,10 @@ const QImage& PictureBox::sharp(qreal ratio, QRect part) {
             // photograph never costs its whole size times the ratio squared.
             // No source belongs to a part of a picture.
             sharp_ = SharpPicture::smooth(picture_.copy(part), ratio);
+            return sharp_;
+        }
+        if (drawn_) {
+            sharp_ = drawn_(ratio);
             return sharp_;
         }
         sharp_ = SharpPicture::forRatio(

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 // The picture box: shows a bitmap at its own size, centred in the box and
 // never scaled, so a larger picture is cut equally on opposite sides. On a
 // screen of a higher device pixel ratio the same picture fills the same
@@ -20,6 +22,10 @@ public:
     // Reads a Windows bitmap from `path`, relative to the current directory.
     // On failure throws PictureError and keeps the picture shown before.
     void load(const QString& path);
+
+    // Shows what `draw` draws at a ratio, in place of a bitmap: drawn anew
+    // for each screen, as sharp as that screen.
+    void showDrawn(std::function<QImage(qreal)> draw);
 
     void clear();
     const QImage& picture() const { return picture_; }
@@ -41,6 +47,8 @@ private:
     QString path_;
     // Found when a sharper screen first needs it, then kept with the picture.
     QString fingerprint_;
+    // Where the picture is drawn by the program, not read.
+    std::function<QImage(qreal)> drawn_;
     // What the sharp picture was made for.
     QImage sharp_;
     qreal sharpRatio_ = 0;

@@ -30,21 +30,29 @@ QString fileName(const std::string& programPath) {
     return QString::fromStdString(std::filesystem::path(programPath).filename().string());
 }
 
-// The starting quantity in one ten-frame, and beside it the empty frame
-// "outside" where the rest of the sum goes once the ten is full.
-QImage quantity(int n, qreal ratio) {
+// Two ten-frames side by side, "inside" with `first` counters and then
+// `toTen` of the second colour, "outside" with `rest` of the second
+// colour, and a line of words under each.
+QImage twoFrames(int first, int toTen, int rest, const QString& underInside,
+                 const QString& underOutside, qreal ratio) {
     constexpr BoxSizes::Size box = BoxSizes::kSmall;
     Canvas c(box.width, box.height, kCream, kCream, ratio);
     constexpr double cell = 27;
     const double top = 30;
     const TenFrame inside(QPointF(8, top), cell, Qt::white);
     const TenFrame outside(QPointF(box.width - 8 - 5 * cell, top), cell, QColor(0xF1, 0xF8, 0xE9));
-    inside.draw(c.painter(), n);
-    outside.draw(c.painter(), 0);
+    inside.draw(c.painter(), first, toTen);
+    outside.draw(c.painter(), 0, rest);
     const double below = top + inside.height() + 26;
-    c.text(QStringLiteral("innen"), QPointF(8 + inside.width() / 2, below), 20, kInk);
-    c.text(QStringLiteral("außen"), QPointF(box.width - 8 - outside.width() / 2, below), 20, kInk);
+    c.text(underInside, QPointF(8 + inside.width() / 2, below), 20, kInk);
+    c.text(underOutside, QPointF(box.width - 8 - outside.width() / 2, below), 20, kInk);
     return c.finish();
+}
+
+// The starting quantity in one ten-frame, and beside it the empty frame
+// "outside" where the rest of the sum goes once the ten is full.
+QImage quantity(int n, qreal ratio) {
+    return twoFrames(n, 0, 0, QStringLiteral("innen"), QStringLiteral("außen"), ratio);
 }
 
 void sun(QPainter& p, QPointF centre, double r) {
@@ -182,6 +190,14 @@ QStringList PictureSet::names() {
         names << entry.first;
     }
     return names;
+}
+
+QImage PictureSet::drawSplit(const Split& split, qreal ratio) {
+    // The quantity picture of the task, its ten filled up and the rest
+    // outside, each step under its frame.
+    return twoFrames(split.first, split.toTen, split.rest,
+                     QString::fromStdString(split.firstStep()),
+                     QString::fromStdString(split.secondStep()), ratio);
 }
 
 QImage PictureSet::draw(const QString& name, qreal ratio) {

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "Split.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -20,5 +22,10 @@ QStringList names();
 // laid out times the ratio, rounded. Throws std::invalid_argument for a
 // name that is not in the table.
 QImage draw(const QString& name, qreal ratio);
+
+// Draws the split of a task over ten at `ratio`, in the task picture's box
+// and style: the program draws it after a wrong answer, as it is for that
+// task alone.
+QImage drawSplit(const Split& split, qreal ratio);
 
 } // namespace PictureSet

@@ -19,6 +19,7 @@ struct Case {
     std::vector<std::string> arguments;
     std::optional<int> status;    // none: the window opens
     std::optional<PadChoice> pad; // none: left to the machine's choice
+    std::optional<bool> split = std::nullopt;
 };
 
 constexpr int kRefused = CommandLine::kUsageError;
@@ -41,6 +42,15 @@ const std::vector<Case>& cases() {
         {{"--", "--zahlenfeld"}, kRefused, PadChoice::Auto},
         {{"--zahlenfeld=ja"}, kRefused, PadChoice::Auto},
         {{"-reverse"}, kRefused, PadChoice::Auto},
+        {{"--zerlegen"}, std::nullopt, std::nullopt, true},
+        {{"--zerlegen=an"}, std::nullopt, std::nullopt, true},
+        {{"--zerlegen=aus"}, std::nullopt, std::nullopt, false},
+        {{"--zerlegen", "--zahlenfeld=nie"}, std::nullopt, PadChoice::Never, true},
+        {{"--zerlegen=aus", "--zerlegen"}, std::nullopt, std::nullopt, true},
+        {{"--zerlegen=ja"}, kRefused, PadChoice::Auto},
+        {{"--zerlegen="}, kRefused, PadChoice::Auto},
+        {{"--zerlegenx"}, kRefused, PadChoice::Auto},
+        {{"--hilfe"}, kRefused, PadChoice::Auto},
     };
     return table;
 }
@@ -77,6 +87,28 @@ File temporaryFile() {
 
 } // namespace
 
+// The split's choice for a start: the command line's, then the machine's.
+struct SplitChoice {
+    std::optional<bool> commandLine;
+    std::optional<std::string> machine;
+    bool expected;
+    bool said;
+};
+
+const std::vector<SplitChoice>& splitChoices() {
+    static const std::vector<SplitChoice> table{
+        {std::nullopt, std::nullopt, false, false},
+        {std::nullopt, "1", true, false},
+        {std::nullopt, " An ", true, false},
+        {std::nullopt, "0", false, false},
+        {std::nullopt, "aus", false, false},
+        {false, "1", false, false},
+        {true, "0", true, false},
+        {std::nullopt, "ja", false, true},
+    };
+    return table;
+}
+
 class CommandLineTest : public QObject {
     Q_OBJECT
 
@@ -107,6 +139,7 @@ private slots:
         QVERIFY(status == c.status);
         if (!status) {
             QVERIFY(options.pad == c.pad);
+            QVERIFY(options.split == c.split);
         }
     }
 
@@ -135,6 +168,32 @@ private slots:
             QVERIFY2(std::string(said).find("unbekannter Wert „" + *c.machine +
                                             "“ für Zahlenfeld") != std::string::npos,
                      said);
+        }
+    }
+
+    void takesTheSplitFromTheCommandLineThenTheMachine_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < splitChoices().size(); ++i) {
+            const SplitChoice& c = splitChoices()[i];
+            QTest::addRow("line %d, machine \"%s\"", c.commandLine ? int(*c.commandLine) : -1,
+                          c.machine ? c.machine->c_str() : "(none)")
+                << int(i);
+        }
+    }
+    void takesTheSplitFromTheCommandLineThenTheMachine() {
+        QFETCH(int, index);
+        const SplitChoice& c = splitChoices()[std::size_t(index)];
+        const File err = temporaryFile();
+        QVERIFY(err);
+        CommandLine::Options options;
+        options.split = c.commandLine;
+        QCOMPARE(CommandLine::splitFor(options, c.machine, err.get()), c.expected);
+        std::rewind(err.get());
+        char said[512] = {};
+        const std::size_t length = std::fread(said, 1, sizeof said - 1, err.get());
+        QVERIFY2((length > 0) == c.said, said);
+        if (c.said) {
+            QVERIFY2(std::string(said).find("für Zerlegen") != std::string::npos, said);
         }
     }
 };
