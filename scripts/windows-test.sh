@@ -10,10 +10,10 @@
 # - the system seam's own check (devices, folders, umlauts, Cyrillic, the
 #   machine's choices);
 # - setup.exe, as a school's software distribution runs it, by a command
-#   line of its own, each switch in quotes: a wrong /ZAHLENFELD installs
-#   nothing; an older version (made here) with /ZAHLENFELD=nie into a
-#   folder of blanks and umlauts, then this one over it with no switch:
-#   one entry, the choice, the folder, no file of the older version; the
+#   line of its own, each switch in quotes: a wrong /ZAHLENFELD or
+#   /ZERLEGEN installs nothing; an older version (made here) with
+#   /ZAHLENFELD=nie and /ZERLEGEN=1 into a folder of blanks and umlauts, then this one over it with no switch:
+#   one entry, the choices, the folder, no file of the older version; the
 #   Start-menu entry and the desktop shortcut start the program in its
 #   folder and pass nothing on; the entry's size;
 # - started from the Start-menu entry (from another folder): the window
@@ -24,17 +24,19 @@
 #   its start picture: the box names the path as Windows writes it and
 #   Windows' reason, and play goes on;
 # - the Windows Installer package refused beside setup.exe; setup.exe run
-#   again, then a higher version (made here): the choice and the folder
+#   again, then a higher version (made here): the choices and the folder
 #   kept; the entry's removal command, returned, has removed everything
 #   but the running uninstaller, which the next start of Windows takes;
 #   then no file, link or registry key of ours is left;
-# - the Windows Installer package: a wrong ZAHLENFELD installs nothing; an
-#   older version, then this one over it with ZAHLENFELD=immer and a folder
-#   of blanks and umlauts: one entry in "Apps & Features" with that folder,
-#   only the newer files; setup.exe refused beside it; started from its
-#   Start-menu entry, the window has its pad and a right answer counts; two
-#   kinds of repair and an upgrade to a higher version keep the choice and
-#   the folder; msiexec /x leaves no file, link or registry value of ours;
+# - the Windows Installer package: a wrong ZAHLENFELD or ZERLEGEN installs
+#   nothing; an older version, then this one over it with ZAHLENFELD=immer,
+#   ZERLEGEN=1 and a folder of blanks and umlauts: one entry in "Apps &
+#   Features" with that folder, only the newer files; setup.exe refused
+#   beside it; started from its Start-menu entry, the window has its pad, a
+#   wrong answer shows the split over ten and the right one counts and
+#   brings the task's picture back; two kinds of repair and an upgrade to a
+#   higher version keep the choices and the folder; msiexec /x leaves no
+#   file, link or registry value of ours;
 # - the package's names under a Russian Windows (code page 1251): in "Apps
 #   & Features", the Start menu and the package's summary.
 # Screenshots go to build-windows/test/. Run as root, after windows-build.sh.
@@ -109,15 +111,20 @@ test_setup_exe() {
     make_packages "$OLDER_VERSION" nur-alt.txt
     local status=0 folder
     folder=$(unix_path "$CHOSEN_FOLDER")
-    run_command_line "$(windows_path "$setup") /S \"/ZAHLENFELD=bunt\" /D=$CHOSEN_FOLDER" || status=$?
-    wineserver -w
-    { ((status == 2)) && [ ! -e "$folder" ]; } ||
-        fail "/ZAHLENFELD=bunt gives status $status and installs $(find "$folder" 2>/dev/null | wc -l) files"
+    local wrong_switch
+    for wrong_switch in /ZAHLENFELD=bunt /ZERLEGEN=ja; do
+        status=0
+        run_command_line "$(windows_path "$setup") /S \"$wrong_switch\" /D=$CHOSEN_FOLDER" || status=$?
+        wineserver -w
+        { ((status == 2)) && [ ! -e "$folder" ]; } ||
+            fail "$wrong_switch gives status $status and installs $(find "$folder" 2>/dev/null | wc -l) files"
+    done
     # "nie" keeps the window as it is without a touch screen.
-    run_command_line "$(windows_path "$(older setup.exe)") /S \"/ZAHLENFELD=nie\" /D=$CHOSEN_FOLDER" ||
+    run_command_line "$(windows_path "$(older setup.exe)") /S \"/ZAHLENFELD=nie\" /ZERLEGEN=1 /D=$CHOSEN_FOLDER" ||
         fail "the older setup.exe fails"
     [ -f "$folder/nur-alt.txt" ] || fail "the older setup.exe did not install into $CHOSEN_FOLDER"
     expect_value "$CHOICES" Zahlenfeld nie "after /ZAHLENFELD=nie"
+    expect_value "$CHOICES" Zerlegen 1 "after /ZERLEGEN=1"
     # This version over it, told nothing, as a software distribution
     # updates every PC.
     run_command_line "$(windows_path "$setup") /S" || fail "setup.exe over the older version fails"
@@ -125,6 +132,7 @@ test_setup_exe() {
     [ ! -e "$folder/nur-alt.txt" ] || fail "the upgrade leaves the older version's files"
     [ ! -e "$(unix_path "$DEFAULT_FOLDER")" ] || fail "the upgrade installs into $DEFAULT_FOLDER too"
     expect_value "$CHOICES" Zahlenfeld nie "after the upgrade"
+    expect_value "$CHOICES" Zerlegen 1 "after the upgrade"
     expect_value "$KEY" DisplayVersion "$VERSION" "after the upgrade"
     expect_value "$KEY" InstallLocation "$CHOSEN_FOLDER" "after the upgrade"
     local size
@@ -138,8 +146,9 @@ test_setup_exe() {
     links_as_made "$CHOSEN_FOLDER" \
         "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$NAME.lnk" \
         "$WINEPREFIX/drive_c/users/Public/Desktop/$NAME.lnk"
-    echo "setup.exe: \"/ZAHLENFELD=bunt\" refused; $OLDER_VERSION into $CHOSEN_FOLDER, then $VERSION over it:" \
-        "the choice and the folder kept, one entry of $size KiB, links that pass nothing on"
+    echo "setup.exe: \"/ZAHLENFELD=bunt\" and \"/ZERLEGEN=ja\" refused; $OLDER_VERSION into" \
+        "$CHOSEN_FOLDER, then $VERSION over it: the choices and the folder kept, one entry of" \
+        "$size KiB, links that pass nothing on"
 
     # Started from a console, the program answers there as on Linux.
     local program="$CHOSEN_FOLDER\\addition10.exe"
@@ -233,6 +242,7 @@ test_setup_exe_beside_and_removed() {
     run_command_line "$(windows_path "$setup") /S" || fail "setup.exe run again fails"
     installed_in "$CHOSEN_FOLDER" || fail "setup.exe run again did not put everything in place"
     expect_value "$CHOICES" Zahlenfeld nie "setup.exe run again"
+    expect_value "$CHOICES" Zerlegen 1 "setup.exe run again"
     make_packages "$HIGHER_VERSION"
     run_command_line "$(windows_path "$(higher setup.exe)") /S" || fail "the higher setup.exe fails"
     installed_in "$CHOSEN_FOLDER" || fail "the higher version is not in $CHOSEN_FOLDER"

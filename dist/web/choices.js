@@ -10,15 +10,19 @@
 (function (addition) {
     // The number pad as the program's --zahlenfeld decides it, for a
     // whiteboard that does not say it is a touch screen (?zahlenfeld=immer)
-    // or a teacher's computer (?zahlenfeld=nie).
-    const known = { zahlenfeld: ['immer', 'nie', 'auto'] };
+    // or a teacher's computer (?zahlenfeld=nie); the split over ten after a
+    // wrong answer as --zerlegen does (?zerlegen=an).
+    const known = { zahlenfeld: ['immer', 'nie', 'auto'], zerlegen: ['an', 'aus'] };
 
     // The program's arguments, or null where the address asks for what the
     // program does not know (and the page says so); `pad` is the pad's
-    // choice, or null where none was made.
+    // choice, or null where none was made; `query` the choices as the
+    // page's address carries them, written as the page knows them, for the
+    // page installed to a home screen.
     addition.choices = function () {
         const query = new URLSearchParams(location.search);
-        const chosen = { programArguments: [], pad: null };
+        const chosen = { programArguments: [], pad: null, query: '' };
+        const taken = new URLSearchParams();
         for (const [name, values] of Object.entries(known)) {
             const asked = query.get(name);
             if (asked === null) {
@@ -33,10 +37,12 @@
                 return null;
             }
             chosen.programArguments.push('--' + name + '=' + value);
+            taken.set(name, value);
             if (name === 'zahlenfeld') {
                 chosen.pad = value;
             }
         }
+        chosen.query = taken.toString();
         return chosen;
     };
 })(self.addition = self.addition || {});

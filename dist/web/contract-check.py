@@ -89,6 +89,9 @@ compare("argument", set(re.findall(r"(\w+):", known.group(1))) if known else set
 for name in contract.get("argument", {}):
     if f'"--{name}' not in text("app/CommandLine.cpp"):
         wrong.append(f"the program's command line does not know --{name}")
+kept = re.search(r"const choiceNames = /\^\(([\w|]+)\)\$/", text("dist/web/offline.js"))
+if set(kept.group(1).split("|") if kept else []) != set(contract.get("argument", {})):
+    wrong.append("the worker's choiceNames (offline.js) are not the arguments of contract.txt")
 
 compare("placeholder", every(r"@([A-Z_]+)@", page_files), "the page's files hold the placeholder")
 defined("placeholder", lambda name: rf"\b{name}\b(?!@)")

@@ -192,6 +192,31 @@ async function buildFile(request) {
     }
 }
 
+// The manifest of a page installed with a teacher's choices in its
+// address (registration.js asks for it so): the build's own, starting at
+// the page with those choices. Only the names and values the page knows
+// go into it, written as it writes them.
+const choiceNames = /^(zahlenfeld|zerlegen)$/;
+async function manifestWith(request) {
+    const kept = await buildFile(new Request(addition.keyOf(request.url)));
+    if (!kept.ok) {
+        return kept;
+    }
+    const manifest = await kept.json();
+    const choices = new URLSearchParams();
+    for (const [name, value] of new URL(request.url).searchParams) {
+        if (choiceNames.test(name) && /^[a-z]+$/.test(value)) {
+            choices.set(name, value);
+        }
+    }
+    if (choices.toString() !== '') {
+        manifest.start_url = './?' + choices.toString();
+        manifest.id = manifest.start_url;
+    }
+    return new Response(JSON.stringify(manifest),
+        { headers: { 'Content-Type': 'application/manifest+json' } });
+}
+
 self.addEventListener('fetch', function (event) {
     const request = event.request;
     if (!request.url.startsWith(scope) || (request.method !== 'GET' && request.method !== 'HEAD')) {
@@ -200,6 +225,9 @@ self.addEventListener('fetch', function (event) {
     const path = pathOf(addition.keyOf(request.url));
     if (path.startsWith('bilder/')) {
         event.respondWith(teachersPictures.serve(request));
+    } else if (path === 'addition10.webmanifest' && request.method === 'GET' &&
+               new URL(request.url).search !== '') {
+        event.respondWith(manifestWith(request));
     } else if (request.method === 'GET' && Object.prototype.hasOwnProperty.call(files, path)) {
         event.respondWith(buildFile(request));
     }

@@ -10,6 +10,28 @@
 'use strict';
 
 (function (addition) {
+    // A page installed to a home screen starts at its manifest's address:
+    // where the address carries a teacher's choices, the page names a
+    // manifest with those choices, which the worker makes from its copy
+    // (offline.js), so that the installed page keeps them. A server alone
+    // has only the one manifest, so this waits for the worker.
+    addition.installWith = function (query) {
+        if (query === '' || !('serviceWorker' in navigator)) {
+            return;
+        }
+        const link = document.querySelector('link[rel="manifest"]');
+        const named = function () {
+            if (link !== null && navigator.serviceWorker.controller !== null) {
+                link.href = 'addition10.webmanifest?' + query;
+                return true;
+            }
+            return false;
+        };
+        if (!named()) {
+            navigator.serviceWorker.addEventListener('controllerchange', named, { once: true });
+        }
+    };
+
     let asked = false;
     addition.keepForOffline = function () {
         if (!('serviceWorker' in navigator) || !window.isSecureContext || asked) {

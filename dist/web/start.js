@@ -29,7 +29,7 @@
     }
     // Every script of the page ran: else check.js says the browser is too old.
     const parts = [addition.fetchFile, addition.arrivals, addition.fitting, addition.choices,
-        addition.pictures, addition.keepForOffline];
+        addition.pictures, addition.keepForOffline, addition.installWith];
     if (parts.some(function (part) {
         return part === undefined;
     })) {
@@ -54,6 +54,7 @@
     if (chosen.pad !== 'nie') {
         addition.keepOnScreenKeyboardAway();
     }
+    addition.installWith(chosen.query);
 
     // Called by the program as it shows its window.
     window.additionWindowSize = function (laidOutWidth, laidOutHeight) {

@@ -5,7 +5,8 @@
 ; The installer for Windows: per machine, German, with a Start-menu entry,
 ; an optional desktop shortcut and an uninstaller; /S installs and
 ; uninstalls without a question, for a school's software distribution;
-; /ZAHLENFELD=immer (or nie, auto) is the admin's choice of the number pad.
+; /ZAHLENFELD=immer (or nie, auto) is the admin's choice of the number pad,
+; /ZERLEGEN=1 (or 0) that of the split over ten after a wrong answer.
 ; The choice lives where the program reads it, HKLM\Software\Addition 10,
 ; as the Windows Installer package keeps it too: a later run that is not
 ; given it keeps it, as an upgrade keeps the folder.
@@ -32,6 +33,7 @@ RequestExecutionLevel admin
 
 ; immer, nie or auto: given, kept from before, or auto.
 Var PadChoice
+Var SplitChoice
 
 Name "${NAME}"
 OutFile "${OUTFILE}"
@@ -83,6 +85,22 @@ Function .onInit
     ${If} $PadChoice == ""
         StrCpy $PadChoice "auto"
     ${EndIf}
+    ReadRegStr $SplitChoice HKLM "${CHOICES_KEY}" "Zerlegen"
+    ${If} $SplitChoice == ""
+        StrCpy $SplitChoice "0"
+    ${EndIf}
+    ClearErrors
+    ${GetOptions} $0 "/ZERLEGEN=" $1
+    ${IfNot} ${Errors}
+        ${If} $1 S== "1"
+        ${OrIf} $1 S== "0"
+            StrCpy $SplitChoice $1
+        ${Else}
+            MessageBox MB_ICONSTOP "/ZERLEGEN kann nur 1 (an) oder 0 (aus) sein, nicht „$1“." /SD IDOK
+            SetErrorLevel 2
+            Quit
+        ${EndIf}
+    ${EndIf}
     ClearErrors
     ${GetOptions} $0 "/ZAHLENFELD=" $1
     ${IfNot} ${Errors}
@@ -131,6 +149,7 @@ Section "${NAME}" SectionProgram
     CreateShortCut "$SMPROGRAMS\${LINK}" "$INSTDIR\addition10.exe" "" \
         "$INSTDIR\addition10.exe" 0
     WriteRegStr HKLM "${CHOICES_KEY}" "Zahlenfeld" "$PadChoice"
+    WriteRegStr HKLM "${CHOICES_KEY}" "Zerlegen" "$SplitChoice"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "The Addition 10 authors"
@@ -181,6 +200,7 @@ Section "Uninstall"
     ${EndIf}
     RMDir /REBOOTOK "$INSTDIR"
     DeleteRegValue HKLM "${CHOICES_KEY}" "Zahlenfeld"
+    DeleteRegValue HKLM "${CHOICES_KEY}" "Zerlegen"
     DeleteRegKey /ifempty HKLM "${CHOICES_KEY}"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

@@ -22,14 +22,18 @@ test_msi() {
     version=$(msi_file_version "$msi" addition10.exe)
     [ "$version" = "$VERSION.0" ] || fail "the package gives addition10.exe the version \"$version\""
     status=0
-    wine msiexec /i "$msi" /qn ZAHLENFELD=bunt || status=$?
-    wineserver -w
-    { ((status != 0)) && [ ! -e "$default_folder" ]; } ||
-        fail "ZAHLENFELD=bunt gives status $status and installs $(find "$default_folder" 2>/dev/null | wc -l) files"
+    local wrong_value
+    for wrong_value in ZAHLENFELD=bunt ZERLEGEN=ja; do
+        status=0
+        wine msiexec /i "$msi" /qn "$wrong_value" || status=$?
+        wineserver -w
+        { ((status != 0)) && [ ! -e "$default_folder" ]; } ||
+            fail "$wrong_value gives status $status and installs $(find "$default_folder" 2>/dev/null | wc -l) files"
+    done
     wine msiexec /i "$(older .msi)" /qn || fail "the older package does not install"
     wineserver -w
     [ -f "$default_folder/nur-alt.txt" ] || fail "the older package did not install its files"
-    run_command_line "msiexec /i $(windows_path "$msi") /qn ZAHLENFELD=immer INSTALLDIR=\"$CHOSEN_FOLDER\"" ||
+    run_command_line "msiexec /i $(windows_path "$msi") /qn ZAHLENFELD=immer ZERLEGEN=1 INSTALLDIR=\"$CHOSEN_FOLDER\"" ||
         fail "the package does not install over the older one"
     entries=$(uninstall_entries)
     { [ "$(wc -l <<<"$entries")" = 1 ] && [ "${entries##* }" = "$VERSION" ]; } ||
@@ -42,6 +46,7 @@ test_msi() {
     local entry="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$code"
     expect_value "$entry" InstallLocation "$CHOSEN_FOLDER\\" "in the package's entry"
     expect_value "$CHOICES" Zahlenfeld immer "after ZAHLENFELD=immer"
+    expect_value "$CHOICES" Zerlegen 1 "after ZERLEGEN=1"
     # "Apps & Features" shows the icon the installer registered for the product.
     { wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null |
         grep ProductIcon | grep -qF "\\Installer\\$code\\addition10.ico" &&
@@ -71,6 +76,7 @@ test_msi() {
         wineserver -w
         installed_as_msi "$msi" "after the repair ${repair##* }"
         expect_value "$CHOICES" Zahlenfeld immer "after the repair ${repair##* }"
+        expect_value "$CHOICES" Zerlegen 1 "after the repair ${repair##* }"
     done
     make_packages "$HIGHER_VERSION"
     wine msiexec /i "$(higher .msi)" /qn || fail "the package of $HIGHER_VERSION does not install"
@@ -80,8 +86,9 @@ test_msi() {
         fail "after the upgrade to $HIGHER_VERSION, the uninstall entries are: $entries"
     installed_as_msi "$(higher .msi)" "after the upgrade to $HIGHER_VERSION"
     expect_value "$CHOICES" Zahlenfeld immer "after the upgrade to $HIGHER_VERSION"
+    expect_value "$CHOICES" Zerlegen 1 "after the upgrade to $HIGHER_VERSION"
     echo "msi: setup.exe refused beside it; repairs omus and vomus and an upgrade to $HIGHER_VERSION" \
-        "keep ZAHLENFELD=immer and $CHOSEN_FOLDER"
+        "keep ZAHLENFELD=immer, ZERLEGEN=1 and $CHOSEN_FOLDER"
     play_from_menu msi-higher
     wineserver -k || true
     wineserver -w
@@ -119,8 +126,10 @@ msi_menu_entry() {
 }
 
 # play_from_menu PASS: started from the Start-menu entry, which passes no
-# option on, the window has its pad (ZAHLENFELD=immer reached the program
-# through the machine's choice), and a right answer counts.
+# option on, the window has its pad and shows the split after a wrong
+# answer (ZAHLENFELD=immer and ZERLEGEN=1 reached the program through the
+# machine's choices), and a right answer counts and brings the task's own
+# picture back.
 play_from_menu() {
     local link
     link=$(realpath --relative-to="$WINEPREFIX/drive_c" "$(msi_menu_entry)")
@@ -137,10 +146,18 @@ play_from_menu() {
     before=$(count_field)
     xdotool key Return 2>/dev/null
     until_holds 30 differs count_field "$before" || fail "Enter does not start a series"
+    no_split || fail "$1: the split shows before any answer"
+    # No sum of a task over ten is 1.
+    xdotool type 1 2>/dev/null
+    xdotool key Return 2>/dev/null
+    until_holds 30 split_shown || fail "$1: a wrong answer shows no split"
+    import -window root "$out/$1-split.png"
     wrong=0
     answer_task
+    until_holds 30 no_split || fail "$1: the right answer leaves the split"
     import -window root "$out/$1-playing.png"
-    echo "$1: started from the Start menu with the pad ($width px wide), a right answer counts"
+    echo "$1: started from the Start menu with the pad ($width px wide), the split after a" \
+        "wrong answer, a right answer counts and brings the task's picture back"
 }
 
 # The package's names in a Windows whose code page for non-Unicode

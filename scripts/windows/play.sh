@@ -140,6 +140,18 @@ play_series() {
     echo "$pass: 25 right answers, $wrong wrong, rewards after 5, 10, 15, 20, the end after 25"
 }
 
+# split_shown: the picture box shows the split over ten: the last place of
+# its first ten-frame (cells of 27 from 8, 30 in the picture) holds the
+# second addend's orange, where a task's own picture has an empty ring.
+split_shown() {
+    local x y w h colour
+    read -r x y w h <<<"$(box Image1.task)"
+    colour=$(crop $((x + 8 + 121)) $((y + 30 + 40)) 1 1 \
+        -format '%[fx:int(255*r)] %[fx:int(255*b)]' info:)
+    ((${colour% *} > ${colour#* } + 60))
+}
+no_split() { ! split_shown; }
+
 # The first frame is painted once the start picture is in the window.
 wait_until_painted() {
     until_holds 30 differs_from_blank || fail "the window stays blank"

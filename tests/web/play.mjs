@@ -14,6 +14,7 @@
 import { strict as assert } from 'node:assert';
 import { device, engines } from './engines.mjs';
 import { screenReader } from './heard.mjs';
+import { splitAfterAMistake } from './help.mjs';
 import {
     everyAddress, openedAsAFile, serverFaults, slowLine, teachersOwnPicture, thriftyStart,
     tooOldABrowser, updatesOverAFailingWlan,
@@ -225,6 +226,7 @@ const scenarios = [
     { play: slowLine, when: (engine) => engine.can.throttle },
     { play: screenReader },
     { play: everyAddress },
+    { play: splitAfterAMistake },
     { play: teachersOwnPicture },
     { play: thriftyStart },
     { play: serverFaults },

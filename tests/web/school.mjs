@@ -21,7 +21,7 @@ import {
 
 // The page on the copy's server, the network and the server's faults
 // allowed for in its console.
-function openOn(copy, engine, path = '/', dev = device(1024, 768), more = {}) {
+export function openOn(copy, engine, path = '/', dev = device(1024, 768), more = {}) {
     return openPage(engine, path, dev, {
         base: copy.server.url, offline: () => copy.gone, faults: () => copy.server.fault !== null,
         ...more,
@@ -34,7 +34,7 @@ async function keptWholeNow(copy, page, mark) {
 
 // The build `mark` kept whole by the worker that serves the next start:
 // the one taken over, with none on its way after it.
-async function keptAndServing(copy, page, mark) {
+export async function keptAndServing(copy, page, mark) {
     return await keptWholeNow(copy, page, mark) && noUpdateUnderWay(page);
 }
 

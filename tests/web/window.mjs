@@ -103,6 +103,16 @@ export async function pictureShown(page) {
     return new Set(pixels).size > 1 && pixels.join(';');
 }
 
+// The split over ten in the picture box, after a wrong answer where the
+// teacher asked for it: the last place of its first ten-frame (cells of 27
+// from 8, 30 in the picture) holds the second addend's orange, where a
+// task's own picture has an empty ring.
+const lastPlace = { x: pictureBox.x + 8 + 121, y: pictureBox.y + 30 + 40, width: 1, height: 1 };
+export async function splitShown(page) {
+    const [[r, , b]] = await pixelsOf(page, lastPlace);
+    return r > b + 60;
+}
+
 const isYellow = ([r, g, b]) => r > 230 && g > 230 && b < 60;
 const isRed = ([r, g, b]) => r > 180 && g < 90 && b < 90;
 
@@ -116,7 +126,7 @@ export async function answerFieldShown(page) {
 }
 
 // Emptied: only its yellow and the caret's thin line inside the frame.
-async function answerFieldEmpty(page) {
+export async function answerFieldEmpty(page) {
     const pixels = await pixelsOf(page, fieldInside);
     return pixels.filter((p) => !isYellow(p)).length <= fieldInside.height * 3;
 }

@@ -47,6 +47,17 @@ int padScreen(const QDir& dir, const char* name) {
     return d.boxes.take().isEmpty() ? 0 : 1;
 }
 
+// After a wrong answer to 7 + 5, with the split a teacher may ask for.
+int splitScreen(const QDir& dir) {
+    WindowDriver d(std::make_unique<SevenPlusFive>(), PadChoice::Never);
+    d.window().showSplitAfterMistakes(true);
+    d.start(2);
+    d.type(QStringLiteral("13"));
+    d.press(Qt::Key_Return);
+    save(d.window(), dir, "zerlegen");
+    return d.boxes.take().isEmpty() ? 0 : 1;
+}
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc != 2 && argc != 3) {
@@ -85,5 +96,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     d.window().close();
+    if (splitScreen(dir) != 0) {
+        return 1;
+    }
     return padScreen(dir, "zahlenfeld");
 }
