@@ -10,6 +10,7 @@
 #include "GermanTexts.h"
 #include "Look.h"
 #include "PictureBox.h"
+#include "PictureSet.h"
 #include "Screen.h"
 #include "System.h"
 
@@ -56,8 +57,9 @@ int Startup::run(int argc, char* argv[]) {
     // the machine (group policy, or the installer told so).
     ExerciseWindow window(
         nullptr, CommandLine::padFor(options, System::machineChoice("Zahlenfeld"), stderr));
-    window.showSplitAfterMistakes(
-        CommandLine::splitFor(options, System::machineChoice("Zerlegen"), stderr));
+    if (CommandLine::splitFor(options, System::machineChoice("Zerlegen"), stderr)) {
+        window.showSplitAfterMistakes(PictureSet::drawSplit);
+    }
     Screen::showWindow(window);
     return QApplication::exec();
 }

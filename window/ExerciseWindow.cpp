@@ -14,7 +14,6 @@
 #include "Look.h"
 #include "NumberPad.h"
 #include "PictureBox.h"
-#include "PictureSet.h"
 #include "RadioGroupBox.h"
 #include "Screen.h"
 #include "ScreenReader.h"
@@ -233,7 +232,7 @@ void ExerciseWindow::checkAnswer() {
     case Verdict::Kind::Wrong:
         answerField_->clear();
         answerField_->setTextColor(kRed);
-        if (splitAfterMistakes_) {
+        if (splitDrawing_) {
             showSplit();
         }
         ScreenReader::announce(this,
@@ -403,7 +402,7 @@ void ExerciseWindow::showPicture(const std::string& path, const QString& descrip
 
 void ExerciseWindow::showSplit() {
     const Split split = Split::of(exercise_.firstAddend(), exercise_.secondAddend());
-    picture_->showDrawn([split](qreal ratio) { return PictureSet::drawSplit(split, ratio); });
+    picture_->showDrawn([split, draw = splitDrawing_](qreal ratio) { return draw(split, ratio); });
     picture_->setAccessibleDescription(QString::fromStdString(split.inWords()));
 }
 

@@ -10,9 +10,11 @@
 #include "PadChoice.h"
 #include "PicturePaths.h"
 #include "RandomSource.h"
+#include "Split.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -48,10 +50,13 @@ public:
 
     const Exercise& exercise() const { return exercise_; }
 
+    // Draws the split of a task over ten at a device pixel ratio.
+    using SplitDrawing = std::function<QImage(const Split&, qreal ratio)>;
     // A teacher's choice, off unless asked for: after a wrong answer the
     // picture box shows the way over ten for this task, first up to ten,
-    // then the rest, until the right answer brings the next task.
-    void showSplitAfterMistakes(bool on) { splitAfterMistakes_ = on; }
+    // then the rest, drawn by `draw` (the painter's, which the start hands
+    // in), until the right answer brings the next task. Nothing: off.
+    void showSplitAfterMistakes(SplitDrawing draw) { splitDrawing_ = std::move(draw); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -115,5 +120,5 @@ private:
     PicturePaths::QuantityTable quantityPictures_;
     std::unique_ptr<RandomSource> random_;
     Exercise exercise_;
-    bool splitAfterMistakes_ = false;
+    SplitDrawing splitDrawing_;
 };

@@ -4,6 +4,7 @@
 
 // Drives the real window through one series and saves a picture of each
 // screen, for the README: Screenshots FOLDER
+#include "PictureSet.h"
 #include "WindowDriver.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ int padScreen(const QDir& dir, const char* name) {
 // After a wrong answer to 7 + 5, with the split a teacher may ask for.
 int splitScreen(const QDir& dir) {
     WindowDriver d(std::make_unique<SevenPlusFive>(), PadChoice::Never);
-    d.window().showSplitAfterMistakes(true);
+    d.window().showSplitAfterMistakes(PictureSet::drawSplit);
     d.start(2);
     d.type(QStringLiteral("13"));
     d.press(Qt::Key_Return);

@@ -49,7 +49,7 @@ private slots:
     void aWrongAnswerShowsTheSplitUntilTheRightOne() {
         QFETCH(qreal, ratio);
         WindowDriver d(nullptr, PadChoice::Never);
-        d.window().showSplitAfterMistakes(true);
+        d.window().showSplitAfterMistakes(PictureSet::drawSplit);
         QVERIFY(ThreeScreens::moveTo(d.window(), ratio));
         const WindowElements& e = d.elements();
         for (int level = 0; level < e.levelChoice->count(); ++level) {
