@@ -47,14 +47,28 @@ constexpr const char* kVersion =
 constexpr std::string_view kPadOption = "--zahlenfeld";
 constexpr std::string_view kSplitOption = "--zerlegen";
 
-// A value of an option written as OPTION=VALUE, or nothing where
-// `argument` is not that option with a value.
-std::optional<std::string_view> valueOf(std::string_view argument, std::string_view option) {
-    if (argument.size() > option.size() && argument.substr(0, option.size()) == option &&
-        argument[option.size()] == '=') {
-        return argument.substr(option.size() + 1);
+// What reading one argument as an option that may take a value found.
+enum class Taken { NotThisOption, Taken, UnknownValue };
+
+// Reads `argument` as `option` alone, which means `bare`, or as
+// OPTION=VALUE with a value `parse` knows, into `into`.
+template <typename T, typename Parse>
+Taken takeOption(std::string_view argument, std::string_view option, T bare, Parse parse,
+                 std::optional<T>& into) {
+    if (argument == option) {
+        into = bare;
+        return Taken::Taken;
     }
-    return std::nullopt;
+    if (argument.size() <= option.size() || argument.substr(0, option.size()) != option ||
+        argument[option.size()] != '=') {
+        return Taken::NotThisOption;
+    }
+    const std::optional<T> value = parse(argument.substr(option.size() + 1));
+    if (!value) {
+        return Taken::UnknownValue;
+    }
+    into = *value;
+    return Taken::Taken;
 }
 
 std::optional<bool> splitChoice(std::string_view value) {
@@ -65,6 +79,26 @@ std::optional<bool> splitChoice(std::string_view value) {
         return false;
     }
     return std::nullopt;
+}
+
+// A choice the school made for the machine, written by an admin into the
+// registry or a policy: read as typed, in any case, with blanks around it.
+// One `parse` does not know is said on `err` (with the values it knows and
+// what comes instead), and `otherwise` taken, as without the choice.
+template <typename T, typename Parse>
+T machineChoice(const std::optional<std::string>& machine, Parse parse, T otherwise,
+                const char* name, const char* known, const char* instead, std::FILE* err) {
+    if (!machine) {
+        return otherwise;
+    }
+    const QString typed = QString::fromStdString(*machine).trimmed().toLower();
+    if (const std::optional<T> choice = parse(typed.toStdString())) {
+        return *choice;
+    }
+    System::writeText(err, std::string(kName) + ": unbekannter Wert „" + *machine + "“ für " +
+                               name + " in den Einstellungen des Rechners (" + known + "); " +
+                               instead + ".\n");
+    return otherwise;
 }
 
 int refuse(std::FILE* err, const char* what, std::string_view argument) {
@@ -91,40 +125,18 @@ std::optional<PadChoice> CommandLine::padChoice(std::string_view value) {
 
 PadChoice CommandLine::padFor(const Options& options, const std::optional<std::string>& machine,
                               std::FILE* err) {
-    if (options.pad) {
-        return *options.pad;
-    }
-    if (!machine) {
-        return PadChoice::Auto;
-    }
-    // Written by an admin into the registry or a policy: read as typed, in
-    // any case, with blanks around it.
-    const QString typed = QString::fromStdString(*machine).trimmed().toLower();
-    if (const std::optional<PadChoice> choice = padChoice(typed.toStdString())) {
-        return *choice;
-    }
-    System::writeText(err, std::string(kName) + ": unbekannter Wert „" + *machine +
-                               "“ für Zahlenfeld in den Einstellungen des Rechners (immer, nie " +
-                               "oder auto); das Zahlenfeld kommt wie ohne die Einstellung.\n");
-    return PadChoice::Auto;
+    return options.pad ? *options.pad
+                       : machineChoice(machine, padChoice, PadChoice::Auto, "Zahlenfeld",
+                                       "immer, nie oder auto",
+                                       "das Zahlenfeld kommt wie ohne die Einstellung", err);
 }
 
 bool CommandLine::splitFor(const Options& options, const std::optional<std::string>& machine,
                            std::FILE* err) {
-    if (options.split) {
-        return *options.split;
-    }
-    if (!machine) {
-        return false;
-    }
-    const QString typed = QString::fromStdString(*machine).trimmed().toLower();
-    if (const std::optional<bool> choice = splitChoice(typed.toStdString())) {
-        return *choice;
-    }
-    System::writeText(err, std::string(kName) + ": unbekannter Wert „" + *machine +
-                               "“ für Zerlegen in den Einstellungen des Rechners (1 oder an, 0 " +
-                               "oder aus); die Aufgaben kommen ohne Zerlegung.\n");
-    return false;
+    return options.split
+               ? *options.split
+               : machineChoice(machine, splitChoice, false, "Zerlegen", "1 oder an, 0 oder aus",
+                               "die Aufgaben kommen ohne Zerlegung", err);
 }
 
 std::optional<int> CommandLine::handle(int argc, const char* const* argv, std::FILE* out,
@@ -146,28 +158,23 @@ std::optional<int> CommandLine::handle(int argc, const char* const* argv, std::F
         if (argument == "-V" || argument == "--version") {
             return System::writeText(out, kVersion) ? 0 : 1;
         }
-        if (argument == kPadOption) {
-            options.pad = PadChoice::Always;
-            continue;
-        }
-        if (const auto value = valueOf(argument, kPadOption)) {
-            const auto choice = padChoice(*value);
-            if (!choice) {
-                return refuse(err, "unbekannter Wert (immer, nie oder auto) in", argument);
+        const struct {
+            Taken taken;
+            const char* values;
+        } read[] = {
+            {takeOption(argument, kPadOption, PadChoice::Always, padChoice, options.pad),
+             "immer, nie oder auto"},
+            {takeOption(argument, kSplitOption, true, splitChoice, options.split), "an oder aus"},
+        };
+        bool taken = false;
+        for (const auto& [how, values] : read) {
+            if (how == Taken::UnknownValue) {
+                return refuse(err, ("unbekannter Wert (" + std::string(values) + ") in").c_str(),
+                              argument);
             }
-            options.pad = *choice;
-            continue;
+            taken = taken || how == Taken::Taken;
         }
-        if (argument == kSplitOption) {
-            options.split = true;
-            continue;
-        }
-        if (const auto value = valueOf(argument, kSplitOption)) {
-            const auto choice = splitChoice(*value);
-            if (!choice) {
-                return refuse(err, "unbekannter Wert (an oder aus) in", argument);
-            }
-            options.split = *choice;
+        if (taken) {
             continue;
         }
         return refuse(err,

@@ -85,6 +85,14 @@ File temporaryFile() {
     return File(std::tmpfile(), std::fclose);
 }
 
+// What the program wrote to `file`.
+std::string written(const File& file) {
+    std::rewind(file.get());
+    char text[512] = {};
+    const std::size_t length = std::fread(text, 1, sizeof text - 1, file.get());
+    return std::string(text, length);
+}
+
 } // namespace
 
 // The split's choice for a start: the command line's, then the machine's.
@@ -160,14 +168,12 @@ private slots:
         CommandLine::Options options;
         options.pad = c.commandLine;
         QCOMPARE(CommandLine::padFor(options, c.machine, err.get()), c.expected);
-        std::rewind(err.get());
-        char said[512] = {};
-        const std::size_t length = std::fread(said, 1, sizeof said - 1, err.get());
-        QVERIFY2((length > 0) == c.said, said);
+        const std::string said = written(err);
+        QVERIFY2(!said.empty() == c.said, said.c_str());
         if (c.said) {
-            QVERIFY2(std::string(said).find("unbekannter Wert „" + *c.machine +
-                                            "“ für Zahlenfeld") != std::string::npos,
-                     said);
+            QVERIFY2(said.find("unbekannter Wert „" + *c.machine + "“ für Zahlenfeld") !=
+                         std::string::npos,
+                     said.c_str());
         }
     }
 
@@ -188,12 +194,12 @@ private slots:
         CommandLine::Options options;
         options.split = c.commandLine;
         QCOMPARE(CommandLine::splitFor(options, c.machine, err.get()), c.expected);
-        std::rewind(err.get());
-        char said[512] = {};
-        const std::size_t length = std::fread(said, 1, sizeof said - 1, err.get());
-        QVERIFY2((length > 0) == c.said, said);
+        const std::string said = written(err);
+        QVERIFY2(!said.empty() == c.said, said.c_str());
         if (c.said) {
-            QVERIFY2(std::string(said).find("für Zerlegen") != std::string::npos, said);
+            QVERIFY2(said.find("unbekannter Wert „" + *c.machine + "“ für Zerlegen") !=
+                         std::string::npos,
+                     said.c_str());
         }
     }
 };
