@@ -33,3 +33,6 @@ QByteArray encoded(const QImage& image, const char* format);
 
 // A picture of which every pixel tells where it came from.
 QImage numberedImage(int width, int height);
+inline QImage numberedImage(QSize size) {
+    return numberedImage(size.width(), size.height());
+}

@@ -182,10 +182,10 @@ void expectScreen(WindowDriver& driver, Screen screen) {
     const QSet<QString> task{"Image1", "Label3", "Label1", "Label2", "Lb3",   "Lb4",
                              "Lb5",    "Lb6",    "Edit1",  "Edit2",  "BtStop"};
     QSet<QString> expected;
-    // The layout's own numbers, not the program's: a wrong box size in the
+    // The layout's table, not the program's sizes: a wrong box size in the
     // program must show here.
-    const QSize large(400, 220);
-    const QSize small(300, 145);
+    const QSize large = laidOut("Image1").size();
+    const QSize small = laidOut("Image1.task").size();
     QSize box = large;
     QString button = QStringLiteral("Start");
     switch (screen) {
@@ -230,4 +230,10 @@ void expectScreen(WindowDriver& driver, Screen screen) {
     QCOMPARE(e.picture->size(), box);
     QCOMPARE(e.picture->pos(), laidOut("Image1").topLeft());
     QVERIFY2(button.split('|').contains(e.startButton->text()), qPrintable(e.startButton->text()));
+}
+
+QImage shownPicture(const WindowDriver& d) {
+    QImage shown = d.elements().picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    return shown;
 }

@@ -78,6 +78,9 @@ inline bool nearColour(QColor a, QColor b, int tolerance) {
            tolerance;
 }
 
+// The picture box as drawn, in the screen's own pixels.
+QImage shownPicture(const WindowDriver& d);
+
 // The size `widget` is drawn at, as a child sees it: the bounds of what
 // differs from the window's background behind it, in the window's pixels.
 QSize drawnSize(QWidget* widget);

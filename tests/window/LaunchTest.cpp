@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(e.answerField->selectedText(), QStringLiteral("?"));
         QCOMPARE(QApplication::focusWidget(), e.answerField);
         QCOMPARE(e.countField->text(), QStringLiteral("0"));
-        QCOMPARE(e.picture->picture().size(), QSize(300, 145));
+        QCOMPARE(e.picture->picture().size(), laidOut("Image1.task").size());
         QCOMPARE(d.boxes.take(), QStringList());
     }
 

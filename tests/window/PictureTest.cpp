@@ -139,7 +139,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason"); // empty: not a valid bitmap
-        const QByteArray bmp = encoded(numberedImage(300, 145), "BMP");
+        const QByteArray bmp = encoded(numberedImage(laidOut("Image1.task").size()), "BMP");
         QByteArray huge = bmp.left(54);
         putLittleEndian(huge, 18, 30000);
         putLittleEndian(huge, 22, 30000);
@@ -163,7 +163,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         InFolder folder;
-        folder.writeImage("bild_start.bmp", numberedImage(400, 220), "BMP");
+        folder.writeImage("bild_start.bmp", numberedImage(laidOut("Image1").size()), "BMP");
         if (kind == "file") {
             folder.write("07.bmp", bytes);
         } else if (kind == "folder") {
@@ -172,7 +172,7 @@ private slots:
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("bilder/07.bmp")));
         }
         WindowDriver d;
-        QCOMPARE(d.elements().picture->picture().size(), QSize(400, 220));
+        QCOMPARE(d.elements().picture->picture().size(), laidOut("Image1").size());
         const long before = ProcessMemory::residentKiB();
         d.start(2);
         const QString expected =
@@ -238,13 +238,13 @@ private slots:
     // A link is followed: a good picture behind it shows as if it stood there.
     void aLinkToAPictureShowsIt() {
         InFolder folder;
-        folder.writeImage("bild7.bmp", numberedImage(300, 145), "BMP");
+        folder.writeImage("bild7.bmp", numberedImage(laidOut("Image1.task").size()), "BMP");
         QVERIFY(QFile::link(QStringLiteral("bild7.bmp"), QStringLiteral("bilder/07.bmp")));
         WindowDriver d;
         d.boxes.take();
         d.start(2);
         QCOMPARE(d.boxes.take(), QStringList());
-        QCOMPARE(d.elements().picture->picture().size(), QSize(300, 145));
+        QCOMPARE(d.elements().picture->picture().size(), laidOut("Image1.task").size());
     }
 
     // At a mixed level the picture is that of the first addend drawn, not of
@@ -321,7 +321,7 @@ private slots:
             QSKIP("root reads every file; run as another user to see this case");
         }
         InFolder folder;
-        folder.writeImage("07.bmp", numberedImage(300, 145), "BMP");
+        folder.writeImage("07.bmp", numberedImage(laidOut("Image1.task").size()), "BMP");
         QFile::setPermissions(QStringLiteral("bilder/07.bmp"), QFileDevice::WriteOwner);
         WindowDriver d;
         d.boxes.take();
@@ -368,7 +368,7 @@ private slots:
         QTest::addColumn<QPoint>("placed"); // where the picture's corner lands in the box
         QTest::newRow("500 x 300, its middle") << QSize(500, 300) << QPoint(-100, -77);
         QTest::newRow("100 x 45, centred") << QSize(100, 45) << QPoint(100, 50);
-        QTest::newRow("exactly the box") << QSize(300, 145) << QPoint(0, 0);
+        QTest::newRow("exactly the box") << laidOut("Image1.task").size() << QPoint(0, 0);
         QTest::newRow("one pixel wider and higher") << QSize(301, 146) << QPoint(0, 0);
     }
     void aPictureIsCentredAndNeverScaled() {
@@ -381,9 +381,8 @@ private slots:
         d.boxes.take();
         d.start(2);
         QCOMPARE(d.boxes.take(), QStringList());
-        const QImage shown =
-            d.elements().picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QImage expected(QSize(300, 145), QImage::Format_RGB32);
+        const QImage shown = shownPicture(d);
+        QImage expected(laidOut("Image1.task").size(), QImage::Format_RGB32);
         expected.fill(d.window().palette().color(QPalette::Window));
         QPainter(&expected).drawImage(placed, picture);
         QCOMPARE(shown, expected);

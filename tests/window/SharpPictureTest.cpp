@@ -22,13 +22,6 @@
 
 namespace {
 
-// The picture box in the screen's own pixels.
-QImage shownPicture(const WindowDriver& d) {
-    QImage shown = d.elements().picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    shown.setDevicePixelRatio(1);
-    return shown;
-}
-
 // The mean difference of two pictures of the same size, per colour channel.
 double meanDifference(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) {

@@ -16,13 +16,6 @@
 
 namespace {
 
-// The picture box in the screen's own pixels.
-QImage shownPicture(const WindowDriver& d) {
-    QImage shown = d.elements().picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    shown.setDevicePixelRatio(1);
-    return shown;
-}
-
 Split splitOnScreen(const WindowDriver& d) {
     return Split::of(d.elements().firstAddend->text().toInt(),
                      d.elements().secondAddend->text().toInt());
