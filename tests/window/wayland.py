@@ -15,32 +15,20 @@ answer field must never ask for it.
 Usage: wayland.py PROGRAM-PID WESTON-LOG SCREENSHOT
 """
 
+import functools
 import re
 import sys
-import time
 
 import pyatspi
 from Xlib import X, XK, display
 from Xlib.ext import xtest
 
-# The limit ends a hang only; the test waits for conditions.
-LIMIT = 90
+import xprogram
+from xprogram import fail
 
-
-def fail(message):
-    print(f"FAIL {message}")
-    sys.exit(1)
-
-
-def until(what, condition):
-    deadline = time.monotonic() + LIMIT
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            fail(f"waited in vain for {what}")
-        time.sleep(0.05)
+# The test waits for conditions; a compositor of its own starts slower than
+# an X server, so the limit that ends a hang is longer.
+until = functools.partial(xprogram.until, limit=90)
 
 
 def elements(node):

@@ -47,9 +47,10 @@ def fail(message):
     sys.exit(1)
 
 
-def until(what, condition, seen=None):
-    """`seen`, where given, says what the screen showed instead."""
-    deadline = time.monotonic() + LIMIT
+def until(what, condition, seen=None, limit=LIMIT):
+    """`seen`, where given, says what the screen showed instead; `limit`
+    ends a hang only."""
+    deadline = time.monotonic() + limit
     while True:
         value = condition()
         if value:
