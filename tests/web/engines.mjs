@@ -345,8 +345,15 @@ class WebKit {
             throw new Error('the X server for WebKit did not start');
         }
         const port = await freePort();
+        // JavaScriptCore on Linux interrupts a running script by a signal
+        // (to stop it for its garbage collector, say), and WebKitGTK's
+        // handler leaves errno at EINTR in the interrupted thread: GLib's
+        // check of getauxval() there then aborts the page's process
+        // ("getauxval () failed: Interrupted system call"), about once in
+        // some hundred loads. Safari interrupts without signals; so does
+        // JavaScriptCore here when it polls for its traps instead.
         this.driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-            env: { ...process.env, DISPLAY: `:${number.trim()}` },
+            env: { ...process.env, DISPLAY: `:${number.trim()}`, JSC_usePollingTraps: 'true' },
             stdio: ['ignore', 'pipe', 'pipe'],
         });
         const read = (chunk) => {
