@@ -17,6 +17,7 @@
 #include "RadioGroupBox.h"
 #include "Screen.h"
 #include "ScreenReader.h"
+#include "Spoken.h"
 #include "TouchWatch.h"
 #include "WindowPlacement.h"
 
@@ -197,6 +198,34 @@ void ExerciseWindow::startClicked() {
     askNewTask();
     countField_->setText(numberText(exercise_.correctCount()));
     ScreenReader::announce(this, answerField_->accessibleDescription());
+    say(question_->text().toStdString() + " " +
+        Spoken::task(exercise_.firstAddend(), exercise_.secondAddend()));
+}
+
+ExerciseWindow::~ExerciseWindow() {
+    if (voice_) {
+        GeneralErrorHandler::whenReported(nullptr);
+    }
+}
+
+void ExerciseWindow::readAloud(Voice voice) {
+    voice_ = std::move(voice);
+    GeneralErrorHandler::whenReported([this](const QString& message) {
+        // The box's own text stays as it is; the child hears what to do.
+        if (message.endsWith(QStringLiteral("ist kein gültiger Integerwert"))) {
+            const bool nothingTyped = message.startsWith(QStringLiteral("'?'")) ||
+                                      message.startsWith(QStringLiteral("''"));
+            say(nothingTyped ? Spoken::noNumberYet() : Spoken::onlyDigits());
+        } else {
+            say(Spoken::pictureMissing());
+        }
+    });
+}
+
+void ExerciseWindow::say(const std::string& words) const {
+    if (voice_) {
+        voice_(QString::fromStdString(words));
+    }
 }
 
 void ExerciseWindow::stopClicked() {
@@ -235,6 +264,10 @@ void ExerciseWindow::checkAnswer() {
         if (splitDrawing_) {
             showSplit();
         }
+        say(Spoken::tryAgain() +
+            (splitDrawing_
+                 ? " " + Spoken::split(Split::of(exercise_.firstAddend(), exercise_.secondAddend()))
+                 : std::string()));
         ScreenReader::announce(this,
                                ScreenReader::afterWrong(answerField_->accessibleDescription()));
         return;
@@ -243,14 +276,18 @@ void ExerciseWindow::checkAnswer() {
         askNewTask();
         answerField_->setTextColor(kBlack);
         next = answerField_->accessibleDescription();
+        say(Spoken::praise(verdict.count) + " " +
+            Spoken::task(exercise_.firstAddend(), exercise_.secondAddend()));
         break;
     case Verdict::Kind::StageEnd:
         showRewardScreen(verdict);
         next = ScreenReader::rewardPicture(verdict.count);
+        say(Spoken::reward(verdict.count));
         break;
     case Verdict::Kind::SeriesEnd:
         showFinalScreen(verdict);
         next = ScreenReader::finalPicture(verdict.count);
+        say(Spoken::seriesEnd(verdict.count));
         break;
     }
     ScreenReader::announce(this, ScreenReader::afterRight(verdict.count, next));

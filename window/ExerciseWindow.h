@@ -47,6 +47,7 @@ public:
 
     explicit ExerciseWindow(std::unique_ptr<RandomSource> random = nullptr,
                             PadChoice pad = PadChoice::Auto);
+    ~ExerciseWindow() override;
 
     const Exercise& exercise() const { return exercise_; }
 
@@ -57,6 +58,13 @@ public:
     // then the rest, drawn by `draw` (the painter's, which the start hands
     // in), until the right answer brings the next task. Nothing: off.
     void showSplitAfterMistakes(SplitDrawing draw) { splitDrawing_ = std::move(draw); }
+
+    // Says a text aloud, ending what it said before; returns at once.
+    using Voice = std::function<void(const QString&)>;
+    // A teacher's choice, off unless asked for: the question, each task, a
+    // word after each answer, the rewards, the end and the boxes' messages
+    // said aloud by `voice`, in words a child understands. Nothing: silent.
+    void readAloud(Voice voice);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -90,6 +98,7 @@ private:
     void setBox(BoxSizes::Size size);
     void showPicture(const std::string& path, const QString& description);
     void showSplit();
+    void say(const std::string& words) const;
     void parkFocus();
     void showFocusFrame();
     // Everything a child taps grows to a fingertip's size, and the number
@@ -121,4 +130,5 @@ private:
     std::unique_ptr<RandomSource> random_;
     Exercise exercise_;
     SplitDrawing splitDrawing_;
+    Voice voice_;
 };

@@ -29,8 +29,15 @@ void GeneralErrorHandler::guard(const std::function<void()>& handler) {
     }
 }
 
+void GeneralErrorHandler::whenReported(std::function<void(const QString&)> told) {
+    instance().told_ = std::move(told);
+}
+
 void GeneralErrorHandler::report(const QString& message) {
     GeneralErrorHandler& self = instance();
+    if (self.told_) {
+        self.told_(message);
+    }
     self.pending_.append(message);
     // The box waits until the event loop runs again: the handler that failed
     // finishes first, and the window behind the box is never half changed.

@@ -25,6 +25,9 @@ public:
     static bool idle();
     // The boxes' buttons as large as a fingertip needs.
     static void setTouchTargets(bool on);
+    // Told each message as it is reported, before its box shows: a voice
+    // says it in a child's words.
+    static void whenReported(std::function<void(const QString&)> told);
 
 private:
     GeneralErrorHandler() = default;
@@ -35,4 +38,5 @@ private:
     bool scheduled_ = false;
     bool showing_ = false;
     bool touchTargets_ = false;
+    std::function<void(const QString&)> told_;
 };
