@@ -31,6 +31,9 @@ constexpr const char* kHelp =
     "  --zerlegen[=an|aus]  nach einer falschen Antwort zeigen, wie die Aufgabe\n"
     "                       über die 10 geht: erst bis zur 10, dann den Rest\n"
     "                       (an ohne Wert; aus, wenn die Option fehlt)\n"
+    "  --vorlesen[=an|aus]  die Frage, die Aufgaben und was nach einer Antwort\n"
+    "                       kommt, mit einer deutschen Stimme des Rechners\n"
+    "                       vorlesen (an ohne Wert; aus, wenn die Option fehlt)\n"
     "  -h, --help           diese Hilfe zeigen und beenden\n"
     "  -V, --version        die Version zeigen und beenden\n"
     "\n"
@@ -46,6 +49,7 @@ constexpr const char* kVersion =
 
 constexpr std::string_view kPadOption = "--zahlenfeld";
 constexpr std::string_view kSplitOption = "--zerlegen";
+constexpr std::string_view kSpeechOption = "--vorlesen";
 
 // What reading one argument as an option that may take a value found.
 enum class Taken { NotThisOption, Taken, UnknownValue };
@@ -71,7 +75,8 @@ Taken takeOption(std::string_view argument, std::string_view option, T bare, Par
     return Taken::Taken;
 }
 
-std::optional<bool> splitChoice(std::string_view value) {
+// An on-or-off choice: an or 1, aus or 0.
+std::optional<bool> onOrOff(std::string_view value) {
     if (value == "an" || value == "1") {
         return true;
     }
@@ -135,8 +140,16 @@ bool CommandLine::splitFor(const Options& options, const std::optional<std::stri
                            std::FILE* err) {
     return options.split
                ? *options.split
-               : machineChoice(machine, splitChoice, false, "Zerlegen", "1 oder an, 0 oder aus",
+               : machineChoice(machine, onOrOff, false, "Zerlegen", "1 oder an, 0 oder aus",
                                "die Aufgaben kommen ohne Zerlegung", err);
+}
+
+bool CommandLine::speechFor(const Options& options, const std::optional<std::string>& machine,
+                            std::FILE* err) {
+    return options.speech ? *options.speech
+                          : machineChoice(machine, onOrOff, false, "Vorlesen",
+                                          "1 oder an, 0 oder aus", "das Programm liest nicht vor",
+                                          err);
 }
 
 std::optional<int> CommandLine::handle(int argc, const char* const* argv, std::FILE* out,
@@ -164,7 +177,8 @@ std::optional<int> CommandLine::handle(int argc, const char* const* argv, std::F
         } read[] = {
             {takeOption(argument, kPadOption, PadChoice::Always, padChoice, options.pad),
              "immer, nie oder auto"},
-            {takeOption(argument, kSplitOption, true, splitChoice, options.split), "an oder aus"},
+            {takeOption(argument, kSplitOption, true, onOrOff, options.split), "an oder aus"},
+            {takeOption(argument, kSpeechOption, true, onOrOff, options.speech), "an oder aus"},
         };
         bool taken = false;
         for (const auto& [how, values] : read) {

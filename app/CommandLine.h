@@ -24,6 +24,8 @@ struct Options {
     std::optional<PadChoice> pad;
     // After a wrong answer, the split into the ten shown for the task.
     std::optional<bool> split;
+    // The question, the tasks and the feedback said aloud.
+    std::optional<bool> speech;
 };
 
 // Reads the arguments after the program's name into `options`. Returns the
@@ -44,5 +46,11 @@ PadChoice padFor(const Options& options, const std::optional<std::string>& machi
 // word, else the school's for the machine (1 or an, 0 or aus), else not.
 // A machine's choice that is none of those is said on `err`.
 bool splitFor(const Options& options, const std::optional<std::string>& machine, std::FILE* err);
+
+// Whether the program speaks: the command line's word, else the school's
+// for the machine (1 or an, 0 or aus), else not. A machine's choice that is
+// none of those is said on `err`.
+bool speechFor(const Options& options, const std::optional<std::string>& machine,
+               std::FILE* err);
 
 } // namespace CommandLine

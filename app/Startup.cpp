@@ -12,6 +12,7 @@
 #include "PictureBox.h"
 #include "PictureSet.h"
 #include "Screen.h"
+#include "Speech.h"
 #include "System.h"
 
 #include <QAccessibleWidget>
@@ -59,6 +60,10 @@ int Startup::run(int argc, char* argv[]) {
         nullptr, CommandLine::padFor(options, System::machineChoice("Zahlenfeld"), stderr));
     if (CommandLine::splitFor(options, System::machineChoice("Zerlegen"), stderr)) {
         window.showSplitAfterMistakes(PictureSet::drawSplit);
+    }
+    // Without speech, nothing of the voice is loaded or started.
+    if (CommandLine::speechFor(options, System::machineChoice("Vorlesen"), stderr)) {
+        window.readAloud(Speech::germanVoice(window, [&window] { window.voiceMissing(); }));
     }
     Screen::showWindow(window);
     return QApplication::exec();

@@ -7,22 +7,24 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 class QObject;
 
 // The platform's own German voice, one path on each platform: Qt's
-// text-to-speech on a desktop (speech-dispatcher on Linux, the system's
-// voices on Windows), the browser's speech synthesis in a web page.
+// text-to-speech with speech-dispatcher on Linux, the system's voices
+// (SAPI) on Windows, the browser's speech synthesis in a web page. All of
+// them speak on the machine itself, without a network.
 namespace Speech {
 
 // Says a text, ending what it said before; returns at once, so that no key
 // and no tap ever waits for it.
 using Voice = std::function<void(const QString&)>;
 
-// The German voice of this platform, living as long as `owner`; nothing
-// where the platform has none (the program then says so once and is
-// silent).
-Voice germanVoice(QObject& owner);
+// Starts the platform's German voice for as long as `owner` lives, and
+// returns the way to it at once: starting it may take a while, and what it
+// is told before it is ready, or where there is none, is not said. Where
+// the platform turns out to have no German voice, `missing` is called once,
+// later, in `owner`'s thread.
+Voice germanVoice(QObject& owner, std::function<void()> missing);
 
 } // namespace Speech

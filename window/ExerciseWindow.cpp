@@ -17,12 +17,14 @@
 #include "RadioGroupBox.h"
 #include "Screen.h"
 #include "ScreenReader.h"
+#include "SpeakButton.h"
 #include "Spoken.h"
 #include "TouchWatch.h"
 #include "WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 
@@ -34,6 +36,9 @@ const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 const QString kStartDescription = QStringLiteral("Startbild");
+const QString kNoVoiceNotice =
+    QStringLiteral("Vorlesen ist eingeschaltet, aber auf diesem Gerät spricht keine deutsche "
+                   "Stimme. Das Programm bleibt still.");
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -193,6 +198,7 @@ void ExerciseWindow::prepareLaunch() {
 
 void ExerciseWindow::startClicked() {
     levelChoice_->hide();
+    seriesStarted_ = true;
     random_->reseed();
     showTaskScreen();
     askNewTask();
@@ -210,6 +216,14 @@ ExerciseWindow::~ExerciseWindow() {
 
 void ExerciseWindow::readAloud(Voice voice) {
     voice_ = std::move(voice);
+    if (speakButton_ == nullptr) {
+        speakButton_ = new SpeakButton(this, laidOut("SpeakButton"));
+        speakButton_->setObjectName(QStringLiteral("SpeakButton"));
+        speakButton_->setVisible(!answerField_->isHidden());
+        connect(speakButton_, &QPushButton::clicked, this, guarded([this] {
+                    say(Spoken::task(exercise_.firstAddend(), exercise_.secondAddend()));
+                }));
+    }
     GeneralErrorHandler::whenReported([this](const QString& message) {
         // The box's own text stays as it is; the child hears what to do.
         if (message.endsWith(QStringLiteral("ist kein gültiger Integerwert"))) {
@@ -220,6 +234,26 @@ void ExerciseWindow::readAloud(Voice voice) {
             say(Spoken::pictureMissing());
         }
     });
+}
+
+void ExerciseWindow::voiceMissing() {
+    voice_ = nullptr;
+    if (speakButton_ != nullptr) {
+        std::exchange(speakButton_, nullptr)->deleteLater();
+    }
+    if (voiceNotice_ != nullptr) {
+        return;
+    }
+    // For the adult who set speech on: said once, on the start screen,
+    // beside Start; the child goes on as usual.
+    voiceNotice_ = new QLabel(this);
+    voiceNotice_->setObjectName(QStringLiteral("VoiceNotice"));
+    voiceNotice_->setGeometry(laidOut("VoiceNotice"));
+    voiceNotice_->setWordWrap(true);
+    voiceNotice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    voiceNotice_->setText(kNoVoiceNotice);
+    voiceNotice_->setVisible(!levelChoice_->isHidden() && !seriesStarted_);
+    noticeShown_ = voiceNotice_->isVisible();
 }
 
 void ExerciseWindow::say(const std::string& words) const {
@@ -300,6 +334,10 @@ void ExerciseWindow::showStartScreen() {
     // The question line stays from the series; it is gone only at launch
     // and after the series end.
     showOnly({startButton_, levelChoice_, question_});
+    if (voiceNotice_ != nullptr && !noticeShown_) {
+        voiceNotice_->show();
+        noticeShown_ = true;
+    }
     // As at launch, Enter starts the next series.
     startButton_->setFocus();
     showFocusFrame();
@@ -362,7 +400,8 @@ void ExerciseWindow::showOnly(std::initializer_list<QWidget*> shown) {
     for (QObject* child : children()) {
         auto* element = qobject_cast<QWidget*>(child);
         if (element != nullptr && element != picture_ && element != motto_) {
-            element->setVisible(element == pad_ ? isShown(answerField_) : isShown(element));
+            const bool withAnswer = element == pad_ || element == speakButton_;
+            element->setVisible(withAnswer ? isShown(answerField_) : isShown(element));
         }
     }
 }

@@ -23,7 +23,9 @@ class EnterButton;
 class GrowingLabel;
 class NumberPad;
 class PictureBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class RadioGroupBox;
 class TouchWatch;
 
@@ -65,6 +67,9 @@ public:
     // word after each answer, the rewards, the end and the boxes' messages
     // said aloud by `voice`, in words a child understands. Nothing: silent.
     void readAloud(Voice voice);
+    // The machine has no German voice: the speaker goes, and the start
+    // screen says so once.
+    void voiceMissing();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -131,4 +136,8 @@ private:
     Exercise exercise_;
     SplitDrawing splitDrawing_;
     Voice voice_;
+    QPushButton* speakButton_ = nullptr;
+    QLabel* voiceNotice_ = nullptr;
+    bool seriesStarted_ = false;
+    bool noticeShown_ = false;
 };
