@@ -239,6 +239,7 @@ void ExerciseWindow::readAloud(Voice voice) {
 void ExerciseWindow::voiceMissing() {
     voice_ = nullptr;
     if (speakButton_ != nullptr) {
+        speakButton_->hide();
         std::exchange(speakButton_, nullptr)->deleteLater();
     }
     if (voiceNotice_ != nullptr) {

@@ -58,7 +58,7 @@ check() {
         grep -q '^Exec="' "$entry" || fail "$prefix: the entry's Exec is not quoted"
         ;;
     esac
-    for option in --zahlenfeld=immer --zahlenfeld=nie --zerlegen; do
+    for option in --zahlenfeld=immer --zahlenfeld=nie --zerlegen --vorlesen; do
         exec=$(exec_of "$entry" "$option")
         [ "$exec" = "$prefix/bin/addition10" ] || fail "$prefix: the action $option runs '$exec'"
     done

@@ -11,8 +11,11 @@
     // The number pad as the program's --zahlenfeld decides it, for a
     // whiteboard that does not say it is a touch screen (?zahlenfeld=immer)
     // or a teacher's computer (?zahlenfeld=nie); the split over ten after a
-    // wrong answer as --zerlegen does (?zerlegen=an).
-    const known = { zahlenfeld: ['immer', 'nie', 'auto'], zerlegen: ['an', 'aus'] };
+    // wrong answer as --zerlegen does (?zerlegen=an); speech as --vorlesen
+    // (?vorlesen=an).
+    const known = {
+        zahlenfeld: ['immer', 'nie', 'auto'], zerlegen: ['an', 'aus'], vorlesen: ['an', 'aus'],
+    };
 
     // The program's arguments, or null where the address asks for what the
     // program does not know (and the page says so); `pad` is the pad's

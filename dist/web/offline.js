@@ -196,7 +196,7 @@ async function buildFile(request) {
 // address (registration.js asks for it so): the build's own, starting at
 // the page with those choices. Only the names and values the page knows
 // go into it, written as it writes them.
-const choiceNames = /^(zahlenfeld|zerlegen)$/;
+const choiceNames = /^(zahlenfeld|zerlegen|vorlesen)$/;
 async function manifestWith(request) {
     const kept = await buildFile(new Request(addition.keyOf(request.url)));
     if (!kept.ok) {

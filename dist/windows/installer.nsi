@@ -6,7 +6,8 @@
 ; an optional desktop shortcut and an uninstaller; /S installs and
 ; uninstalls without a question, for a school's software distribution;
 ; /ZAHLENFELD=immer (or nie, auto) is the admin's choice of the number pad,
-; /ZERLEGEN=1 (or 0) that of the split over ten after a wrong answer.
+; /ZERLEGEN=1 (or 0) that of the split over ten after a wrong answer,
+; /VORLESEN=1 (or 0) that of speech.
 ; The choice lives where the program reads it, HKLM\Software\Addition 10,
 ; as the Windows Installer package keeps it too: a later run that is not
 ; given it keeps it, as an upgrade keeps the folder.
@@ -34,6 +35,7 @@ RequestExecutionLevel admin
 ; immer, nie or auto: given, kept from before, or auto.
 Var PadChoice
 Var SplitChoice
+Var SpeechChoice
 
 Name "${NAME}"
 OutFile "${OUTFILE}"
@@ -101,6 +103,22 @@ Function .onInit
             Quit
         ${EndIf}
     ${EndIf}
+    ReadRegStr $SpeechChoice HKLM "${CHOICES_KEY}" "Vorlesen"
+    ${If} $SpeechChoice == ""
+        StrCpy $SpeechChoice "0"
+    ${EndIf}
+    ClearErrors
+    ${GetOptions} $0 "/VORLESEN=" $1
+    ${IfNot} ${Errors}
+        ${If} $1 S== "1"
+        ${OrIf} $1 S== "0"
+            StrCpy $SpeechChoice $1
+        ${Else}
+            MessageBox MB_ICONSTOP "/VORLESEN kann nur 1 (an) oder 0 (aus) sein, nicht „$1“." /SD IDOK
+            SetErrorLevel 2
+            Quit
+        ${EndIf}
+    ${EndIf}
     ClearErrors
     ${GetOptions} $0 "/ZAHLENFELD=" $1
     ${IfNot} ${Errors}
@@ -150,6 +168,7 @@ Section "${NAME}" SectionProgram
         "$INSTDIR\addition10.exe" 0
     WriteRegStr HKLM "${CHOICES_KEY}" "Zahlenfeld" "$PadChoice"
     WriteRegStr HKLM "${CHOICES_KEY}" "Zerlegen" "$SplitChoice"
+    WriteRegStr HKLM "${CHOICES_KEY}" "Vorlesen" "$SpeechChoice"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "The Addition 10 authors"
@@ -201,6 +220,7 @@ Section "Uninstall"
     RMDir /REBOOTOK "$INSTDIR"
     DeleteRegValue HKLM "${CHOICES_KEY}" "Zahlenfeld"
     DeleteRegValue HKLM "${CHOICES_KEY}" "Zerlegen"
+    DeleteRegValue HKLM "${CHOICES_KEY}" "Vorlesen"
     DeleteRegKey /ifempty HKLM "${CHOICES_KEY}"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

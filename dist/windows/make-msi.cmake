@@ -6,7 +6,7 @@
 # install-lists.cmake wrote, with wixl; then finish-msi.py gives it what
 # wixl cannot: German as the package's language, the source's date instead
 # of now, a package code derived from what is inside instead of a random
-# one, ZAHLENFELD, ZERLEGEN and INSTALLDIR as secure properties, and a string pool
+# one, ZAHLENFELD, ZERLEGEN, VORLESEN and INSTALLDIR as secure properties, and a string pool
 # and a summary that hold the code page they declare. Any word from wixl
 # fails the build: it drops what it does not know with a warning and exit
 # status 0.
@@ -47,7 +47,7 @@ if(NOT status EQUAL 0 OR NOT said STREQUAL "")
 endif()
 
 execute_process(
-    COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/finish-msi.py ${OUTPUT} {${package_code}} ${SOURCE_DATE} ZAHLENFELD ZERLEGEN INSTALLDIR
+    COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/finish-msi.py ${OUTPUT} {${package_code}} ${SOURCE_DATE} ZAHLENFELD ZERLEGEN VORLESEN INSTALLDIR
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     file(REMOVE ${OUTPUT})

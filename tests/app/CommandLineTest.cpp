@@ -20,6 +20,7 @@ struct Case {
     std::optional<int> status;    // none: the window opens
     std::optional<PadChoice> pad; // none: left to the machine's choice
     std::optional<bool> split = std::nullopt;
+    std::optional<bool> speech = std::nullopt;
 };
 
 constexpr int kRefused = CommandLine::kUsageError;
@@ -50,6 +51,12 @@ const std::vector<Case>& cases() {
         {{"--zerlegen=ja"}, kRefused, PadChoice::Auto},
         {{"--zerlegen="}, kRefused, PadChoice::Auto},
         {{"--zerlegenx"}, kRefused, PadChoice::Auto},
+        {{"--vorlesen"}, std::nullopt, std::nullopt, std::nullopt, true},
+        {{"--vorlesen=an"}, std::nullopt, std::nullopt, std::nullopt, true},
+        {{"--vorlesen=aus"}, std::nullopt, std::nullopt, std::nullopt, false},
+        {{"--vorlesen", "--zerlegen"}, std::nullopt, std::nullopt, true, true},
+        {{"--vorlesen=ja"}, kRefused, PadChoice::Auto},
+        {{"--sprache"}, kRefused, PadChoice::Auto},
         {{"--hilfe"}, kRefused, PadChoice::Auto},
     };
     return table;
@@ -95,7 +102,8 @@ std::string written(const File& file) {
 
 } // namespace
 
-// The split's choice for a start: the command line's, then the machine's.
+// An on-or-off choice for a start (the split, speech): the command
+// line's, then the machine's.
 struct SplitChoice {
     std::optional<bool> commandLine;
     std::optional<std::string> machine;
@@ -148,6 +156,7 @@ private slots:
         if (!status) {
             QVERIFY(options.pad == c.pad);
             QVERIFY(options.split == c.split);
+            QVERIFY(options.speech == c.speech);
         }
     }
 
@@ -177,28 +186,36 @@ private slots:
         }
     }
 
-    void takesTheSplitFromTheCommandLineThenTheMachine_data() {
+    void takesAnOnOrOffChoiceFromTheCommandLineThenTheMachine_data() {
+        QTest::addColumn<QString>("choice");
         QTest::addColumn<int>("index");
-        for (std::size_t i = 0; i < splitChoices().size(); ++i) {
-            const SplitChoice& c = splitChoices()[i];
-            QTest::addRow("line %d, machine \"%s\"", c.commandLine ? int(*c.commandLine) : -1,
-                          c.machine ? c.machine->c_str() : "(none)")
-                << int(i);
+        for (const char* choice : {"Zerlegen", "Vorlesen"}) {
+            for (std::size_t i = 0; i < splitChoices().size(); ++i) {
+                const SplitChoice& c = splitChoices()[i];
+                QTest::addRow("%s: line %d, machine \"%s\"", choice,
+                              c.commandLine ? int(*c.commandLine) : -1,
+                              c.machine ? c.machine->c_str() : "(none)")
+                    << QString::fromLatin1(choice) << int(i);
+            }
         }
     }
-    void takesTheSplitFromTheCommandLineThenTheMachine() {
+    void takesAnOnOrOffChoiceFromTheCommandLineThenTheMachine() {
+        QFETCH(QString, choice);
         QFETCH(int, index);
         const SplitChoice& c = splitChoices()[std::size_t(index)];
         const File err = temporaryFile();
         QVERIFY(err);
         CommandLine::Options options;
-        options.split = c.commandLine;
-        QCOMPARE(CommandLine::splitFor(options, c.machine, err.get()), c.expected);
+        const bool split = choice == QLatin1String("Zerlegen");
+        (split ? options.split : options.speech) = c.commandLine;
+        QCOMPARE(split ? CommandLine::splitFor(options, c.machine, err.get())
+                       : CommandLine::speechFor(options, c.machine, err.get()),
+                 c.expected);
         const std::string said = written(err);
         QVERIFY2(!said.empty() == c.said, said.c_str());
         if (c.said) {
-            QVERIFY2(said.find("unbekannter Wert „" + *c.machine + "“ für Zerlegen") !=
-                         std::string::npos,
+            QVERIFY2(said.find("unbekannter Wert „" + *c.machine + "“ für " +
+                               choice.toStdString()) != std::string::npos,
                      said.c_str());
         }
     }

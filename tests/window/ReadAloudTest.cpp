@@ -8,6 +8,10 @@
 #include "ScriptedRandom.h"
 #include "WindowDriver.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -59,12 +63,116 @@ private slots:
                                              "sieben und drei sind zehn, und dann noch zwei"));
     }
 
+    // What the child did, in the field, and what the box says it in words.
+    void aBoxIsSaidInTheChildsWords_data() {
+        QTest::addColumn<bool>("emptied");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("the field's own ?") << false << QString() << "Tippe zuerst deine Zahl.";
+        QTest::newRow("emptied") << true << QString() << "Tippe zuerst deine Zahl.";
+        QTest::newRow("letters") << false << "zwölf" << "Tippe nur Ziffern.";
+        QTest::newRow("fullwidth digits") << false << QStringLiteral("１２") << "Tippe nur Ziffern.";
+    }
+    void aBoxIsSaidInTheChildsWords() {
+        QFETCH(bool, emptied);
+        QFETCH(QString, pasted);
+        QFETCH(QString, heard);
+        WindowDriver d(sevenPlusFive(), PadChoice::Never);
+        QStringList said;
+        d.window().readAloud([&said](const QString& text) { said << text; });
+        d.start(2);
+        if (emptied) {
+            d.press(Qt::Key_Backspace);
+        } else if (!pasted.isEmpty()) {
+            QGuiApplication::clipboard()->setText(pasted);
+            d.press(Qt::Key_V, Qt::ControlModifier);
+        }
+        const QString shown = d.elements().answerField->text();
+        d.press(Qt::Key_Return);
+        QCOMPARE(d.boxes.take(), QStringList{"'" + shown + "' ist kein gültiger Integerwert"});
+        QCOMPARE(said.last(), heard);
+    }
+
+    // The speaker says the task again; a click or a tap on it leaves the
+    // keyboard at the answer field, and it stands only beside a task.
+    void theSpeakerSaysTheTaskAgain() {
+        WindowDriver d(sevenPlusFive(), PadChoice::Never);
+        QStringList said;
+        d.window().readAloud([&said](const QString& text) { said << text; });
+        QVERIFY(!d.visible().contains(QStringLiteral("SpeakButton")));
+        d.start(2);
+        auto* speaker = d.window().findChild<QPushButton*>(QStringLiteral("SpeakButton"));
+        QVERIFY(speaker != nullptr);
+        QVERIFY(d.visible().contains(QStringLiteral("SpeakButton")));
+        QCOMPARE(speaker->accessibleName(), QStringLiteral("Aufgabe vorlesen"));
+        d.type(QStringLiteral("1"));
+        d.click(speaker);
+        QCOMPARE(said.last(), QStringLiteral("sieben plus fünf"));
+        QCOMPARE(d.window().focusWidget(), d.elements().answerField);
+        d.type(QStringLiteral("2"));
+        QCOMPARE(d.elements().answerField->text(), QStringLiteral("12"));
+        d.press(Qt::Key_Return);
+        for (int n = 2; n <= 5; ++n) {
+            d.answerRight();
+        }
+        QVERIFY(!d.visible().contains(QStringLiteral("SpeakButton")));
+    }
+
+    // The voice is told after the window has changed: the next task is on
+    // the screen when it starts to speak, and no key waits for its words.
+    void theVoiceComesAfterTheScreen() {
+        WindowDriver d(sevenPlusFive(), PadChoice::Never);
+        QStringList seen;
+        const WindowElements& e = d.elements();
+        d.window().readAloud([&](const QString&) {
+            seen << e.countField->text() + " " + e.answerField->text();
+        });
+        d.start(2);
+        d.answerWrong();
+        d.answerRight();
+        QCOMPARE(seen, (QStringList{"0 ?", "0 ", "1 ?"}));
+    }
+
+    // No German voice: the speaker goes, and the start screen says so once,
+    // to the adult; the series goes on as without speech.
+    void aMissingVoiceIsSaidOnceOnTheStartScreen() {
+        WindowDriver d(sevenPlusFive(), PadChoice::Never);
+        d.window().readAloud(nullptr);
+        d.window().voiceMissing();
+        auto* notice = d.window().findChild<QLabel*>(QStringLiteral("VoiceNotice"));
+        QVERIFY(notice != nullptr);
+        QVERIFY(d.visible().contains(QStringLiteral("VoiceNotice")));
+        QVERIFY(notice->text().contains(QStringLiteral("keine deutsche Stimme")));
+        d.start(2);
+        QVERIFY(!d.visible().contains(QStringLiteral("VoiceNotice")));
+        QVERIFY(!d.visible().contains(QStringLiteral("SpeakButton")));
+        d.answerRight();
+        QCOMPARE(d.elements().countField->text(), QStringLiteral("1"));
+        d.click(d.elements().stopButton);
+        QVERIFY(!d.visible().contains(QStringLiteral("VoiceNotice")));
+    }
+
+    // A voice that answers only once the series has begun is said on the
+    // next start screen.
+    void aLateAnswerIsSaidOnTheNextStartScreen() {
+        WindowDriver d(sevenPlusFive(), PadChoice::Never);
+        d.window().readAloud([](const QString&) {});
+        d.start(2);
+        d.window().voiceMissing();
+        QVERIFY(!d.visible().contains(QStringLiteral("VoiceNotice")));
+        QVERIFY(!d.visible().contains(QStringLiteral("SpeakButton")));
+        d.click(d.elements().stopButton);
+        QVERIFY(d.visible().contains(QStringLiteral("VoiceNotice")));
+    }
+
     void silentWithoutTheChoice() {
         WindowDriver d(sevenPlusFive(), PadChoice::Never);
         d.start(2);
         d.answerWrong();
         d.answerRight();
         QCOMPARE(d.boxes.take(), QStringList());
+        QVERIFY(d.window().findChild<QPushButton*>(QStringLiteral("SpeakButton")) == nullptr);
+        QVERIFY(d.window().findChild<QLabel*>(QStringLiteral("VoiceNotice")) == nullptr);
     }
 };
 

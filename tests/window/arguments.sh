@@ -49,6 +49,7 @@ expect() {
 
 expect 0 "Aufruf: addition10 [OPTION]" "" --help
 expect 0 "  --zerlegen[=an|aus]  nach einer falschen Antwort zeigen" "" --help
+expect 0 "  --vorlesen[=an|aus]  die Frage, die Aufgaben und was nach einer Antwort" "" --help
 expect 0 "Optionen:" "" -h
 expect 0 "addition10 (Addition 10-er Übergang) $version" "" --version
 expect 0 "Lizenz: GPL-3.0-or-later" "" -V
@@ -70,11 +71,12 @@ expect 2 "" "unbekannter Wert (immer, nie oder auto) in „--zahlenfeld=ja“" -
 expect 2 "" "unbekannter Wert (immer, nie oder auto) in „--zahlenfeld=“" --zahlenfeld=
 expect 2 "" "unbekannte Option „--zahlenfeld-immer“" --zahlenfeld-immer
 expect 2 "" "unbekannter Wert (an oder aus) in „--zerlegen=ja“" --zerlegen=ja
+expect 2 "" "unbekannter Wert (an oder aus) in „--vorlesen=laut“" --vorlesen=laut
 # "--hilfe" is no option: a German user may type it for the usage text.
 expect 2 "" "unbekannte Option „--hilfe“" --hilfe
 # Taken: the program goes on to its window, which has no display here.
 for option in --zahlenfeld --zahlenfeld=immer --zahlenfeld=nie --zahlenfeld=auto --zerlegen \
-    --zerlegen=an --zerlegen=aus --; do
+    --zerlegen=an --zerlegen=aus --vorlesen --vorlesen=an --vorlesen=aus --; do
     expect 1 "" "keine grafische Anzeige" "$option"
 done
 

@@ -6,7 +6,7 @@
 own process (after a window manager, where one is named), typed into
 through the server (XTEST) as a keyboard would, and judged from the
 window's pixels and the windows the server maps. Shared by the tests that
-play it so: held-enter.py, split-help.py.
+play it so: held-enter.py, split-help.py, spoken.py.
 """
 
 import os
@@ -140,9 +140,12 @@ class Screen:
 
     def click_window(self):
         """A click on the window's empty top, as a child brings it forward."""
-        geometry = self.window.get_geometry()
+        self.click_at(self.window.get_geometry().width // 2, 8)
+
+    def click_at(self, x, y):
+        """A click at a point of the window, in its own coordinates."""
         origin = self.window.translate_coords(self.root, 0, 0)
-        x, y = -origin.x + geometry.width // 2, -origin.y + 8
+        x, y = -origin.x + x, -origin.y + y
         xtest.fake_input(self.keys, X.MotionNotify, x=x, y=y)
         xtest.fake_input(self.keys, X.ButtonPress, 1)
         xtest.fake_input(self.keys, X.ButtonRelease, 1)
