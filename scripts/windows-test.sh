@@ -10,9 +10,10 @@
 # - the system seam's own check (devices, folders, umlauts, Cyrillic, the
 #   machine's choices);
 # - setup.exe, as a school's software distribution runs it, by a command
-#   line of its own, each switch in quotes: a wrong /ZAHLENFELD or
-#   /ZERLEGEN installs nothing; an older version (made here) with
-#   /ZAHLENFELD=nie and /ZERLEGEN=1 into a folder of blanks and umlauts, then this one over it with no switch:
+#   line of its own, each switch in quotes: a wrong /ZAHLENFELD,
+#   /ZERLEGEN or /VORLESEN installs nothing; an older version (made here)
+#   with /ZAHLENFELD=nie, /ZERLEGEN=1 and /VORLESEN=1 into a folder of
+#   blanks and umlauts, then this one over it with no switch:
 #   one entry, the choices, the folder, no file of the older version; the
 #   Start-menu entry and the desktop shortcut start the program in its
 #   folder and pass nothing on; the entry's size;
@@ -21,19 +22,20 @@
 # - a whole series typed with xdotool: wrong answers, the count, a reward
 #   each fifth answer, the end; Enter on "?" gives the rule's box;
 # - the portable folder on another drive letter, started there; without
-#   its start picture: the box names the path as Windows writes it and
-#   Windows' reason, and play goes on;
+#   its start picture and with --vorlesen: the box names the path as
+#   Windows writes it and Windows' reason, the start screen says that no
+#   German voice speaks (Wine has none), and play goes on;
 # - the Windows Installer package refused beside setup.exe; setup.exe run
 #   again, then a higher version (made here): the choices and the folder
 #   kept; the entry's removal command, returned, has removed everything
 #   but the running uninstaller, which the next start of Windows takes;
 #   then no file, link or registry key of ours is left;
-# - the Windows Installer package: a wrong ZAHLENFELD or ZERLEGEN installs
-#   nothing; an older version, then this one over it with ZAHLENFELD=immer,
-#   ZERLEGEN=1 and a folder of blanks and umlauts: one entry in "Apps &
+# - the Windows Installer package: a wrong ZAHLENFELD, ZERLEGEN or VORLESEN
+#   installs nothing; an older version, then this one over it with
+#   ZAHLENFELD=immer, ZERLEGEN=1, VORLESEN=1 and a folder of blanks and umlauts: one entry in "Apps &
 #   Features" with that folder, only the newer files; setup.exe refused
-#   beside it; started from its Start-menu entry, the window has its pad, a
-#   wrong answer shows the split over ten and the right one counts and
+#   beside it; started from its Start-menu entry, the window has its pad,
+#   the start screen says no German voice speaks, a wrong answer shows the split over ten and the right one counts and
 #   brings the task's picture back; two kinds of repair and an upgrade to a
 #   higher version keep the choices and the folder; msiexec /x leaves no
 #   file, link or registry value of ours;
@@ -112,7 +114,7 @@ test_setup_exe() {
     local status=0 folder
     folder=$(unix_path "$CHOSEN_FOLDER")
     local wrong_switch
-    for wrong_switch in /ZAHLENFELD=bunt /ZERLEGEN=ja; do
+    for wrong_switch in /ZAHLENFELD=bunt /ZERLEGEN=ja /VORLESEN=ja; do
         status=0
         run_command_line "$(windows_path "$setup") /S \"$wrong_switch\" /D=$CHOSEN_FOLDER" || status=$?
         wineserver -w
@@ -120,11 +122,12 @@ test_setup_exe() {
             fail "$wrong_switch gives status $status and installs $(find "$folder" 2>/dev/null | wc -l) files"
     done
     # "nie" keeps the window as it is without a touch screen.
-    run_command_line "$(windows_path "$(older setup.exe)") /S \"/ZAHLENFELD=nie\" /ZERLEGEN=1 /D=$CHOSEN_FOLDER" ||
+    run_command_line "$(windows_path "$(older setup.exe)") /S \"/ZAHLENFELD=nie\" /ZERLEGEN=1 /VORLESEN=1 /D=$CHOSEN_FOLDER" ||
         fail "the older setup.exe fails"
     [ -f "$folder/nur-alt.txt" ] || fail "the older setup.exe did not install into $CHOSEN_FOLDER"
     expect_value "$CHOICES" Zahlenfeld nie "after /ZAHLENFELD=nie"
     expect_value "$CHOICES" Zerlegen 1 "after /ZERLEGEN=1"
+    expect_value "$CHOICES" Vorlesen 1 "after /VORLESEN=1"
     # This version over it, told nothing, as a software distribution
     # updates every PC.
     run_command_line "$(windows_path "$setup") /S" || fail "setup.exe over the older version fails"
@@ -133,6 +136,7 @@ test_setup_exe() {
     [ ! -e "$(unix_path "$DEFAULT_FOLDER")" ] || fail "the upgrade installs into $DEFAULT_FOLDER too"
     expect_value "$CHOICES" Zahlenfeld nie "after the upgrade"
     expect_value "$CHOICES" Zerlegen 1 "after the upgrade"
+    expect_value "$CHOICES" Vorlesen 1 "after the upgrade"
     expect_value "$KEY" DisplayVersion "$VERSION" "after the upgrade"
     expect_value "$KEY" InstallLocation "$CHOSEN_FOLDER" "after the upgrade"
     local size
@@ -146,7 +150,7 @@ test_setup_exe() {
     links_as_made "$CHOSEN_FOLDER" \
         "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$NAME.lnk" \
         "$WINEPREFIX/drive_c/users/Public/Desktop/$NAME.lnk"
-    echo "setup.exe: \"/ZAHLENFELD=bunt\" and \"/ZERLEGEN=ja\" refused; $OLDER_VERSION into" \
+    echo "setup.exe: \"/ZAHLENFELD=bunt\", \"/ZERLEGEN=ja\" and \"/VORLESEN=ja\" refused; $OLDER_VERSION into" \
         "$CHOSEN_FOLDER, then $VERSION over it: the choices and the folder kept, one entry of" \
         "$size KiB, links that pass nothing on"
 
@@ -202,7 +206,8 @@ test_portable() {
     rm "/work/stick/$stick/Addition10/bilder/bild_start.bmp"
     ln -sfn /work/stick "$WINEPREFIX/dosdevices/e:"
     # As a double-click in Explorer starts it: in its own folder.
-    wine start /d "E:\\$stick\\Addition10" "E:\\$stick\\Addition10\\addition10.exe"
+    # With speech on: Wine has no German voice.
+    wine start /d "E:\\$stick\\Addition10" "E:\\$stick\\Addition10\\addition10.exe" --vorlesen
     until_holds 60 has_window '^Fehler$' || fail "no box for the missing start picture"
     import -window root "$out/portable-missing.png"
     local said
@@ -216,6 +221,9 @@ test_portable() {
     echo "portable: the box says: $(tr '\r\n' '  ' <<<"$said" | tr -s ' -')"
     close_box
     wait_window "$NAME"
+    until_holds 30 voice_notice_shown || fail "--vorlesen without a German voice: no notice"
+    import -window root "$out/portable-no-voice.png"
+    echo "portable: --vorlesen without a German voice: the start screen says so"
     xdotool mousemove --window "$window" 100 100
     local before
     before=$(count_field)
@@ -223,7 +231,7 @@ test_portable() {
     until_holds 30 differs count_field "$before" || fail "play does not go on after the box"
     answer_task
     import -window root "$out/portable-playing.png"
-    echo "portable: play goes on after the box"
+    echo "portable: play goes on after the box, silently"
     wineserver -k || true
     wineserver -w
 }
@@ -243,6 +251,7 @@ test_setup_exe_beside_and_removed() {
     installed_in "$CHOSEN_FOLDER" || fail "setup.exe run again did not put everything in place"
     expect_value "$CHOICES" Zahlenfeld nie "setup.exe run again"
     expect_value "$CHOICES" Zerlegen 1 "setup.exe run again"
+    expect_value "$CHOICES" Vorlesen 1 "setup.exe run again"
     make_packages "$HIGHER_VERSION"
     run_command_line "$(windows_path "$(higher setup.exe)") /S" || fail "the higher setup.exe fails"
     installed_in "$CHOSEN_FOLDER" || fail "the higher version is not in $CHOSEN_FOLDER"

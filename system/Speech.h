@@ -21,8 +21,9 @@ namespace Speech {
 using Voice = std::function<void(const QString&)>;
 
 // Starts the platform's German voice for as long as `owner` lives, and
-// returns the way to it at once: starting it may take a while, and what it
-// is told before it is ready, or where there is none, is not said. Where
+// returns the way to it at once: starting it may take a while, and of what
+// it is told before it is ready, the last is said once it is; where there
+// is none, nothing is. Where
 // the platform turns out to have no German voice, `missing` is called once,
 // later, in `owner`'s thread.
 Voice germanVoice(QObject& owner, std::function<void()> missing);

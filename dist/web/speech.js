@@ -9,7 +9,6 @@
 'use strict';
 
 (function () {
-    const synthesis = self.speechSynthesis;
     let voice = null;
     let unlocked = false;
 
@@ -18,50 +17,47 @@
     };
     // Germany's German first, then Austria's and Switzerland's.
     const look = function () {
-        const voices = synthesis.getVoices().filter(german);
-        voice = voices.find(function (candidate) {
+        const voices = self.speechSynthesis.getVoices().filter(german);
+        return voices.find(function (candidate) {
             return /^de[-_]DE$/i.test(candidate.lang);
         }) || voices[0] || null;
-        return synthesis.getVoices().length;
     };
     // Safari on an iPad speaks only after a first word said in answer to a
-    // tap or a key; the child's first one, on "Start", unlocks it, silently.
+    // tap or a key: the child's first one, on "Start", unlocks it, silently.
     const unlock = function () {
         if (!unlocked && voice) {
             unlocked = true;
-            synthesis.speak(new SpeechSynthesisUtterance(''));
+            self.speechSynthesis.speak(new SpeechSynthesisUtterance(''));
         }
     };
 
-    // 1: a German voice speaks, 0: none will, -1: the browser has not yet
-    // listed its voices (Chrome lists them a moment after the page loads).
+    // Whether a German voice speaks on this device. The program asks again
+    // for a few seconds: a browser may list its voices only a while after
+    // the page has loaded (Chrome does), or not at all.
     window.additionGermanVoice = function () {
-        if (!synthesis || typeof SpeechSynthesisUtterance !== 'function') {
-            return 0;
+        if (!self.speechSynthesis || typeof SpeechSynthesisUtterance !== 'function') {
+            return false;
         }
-        if (look() === 0) {
-            return -1;
-        }
-        if (voice) {
+        if (voice === null && (voice = look()) !== null) {
             for (const kind of ['pointerdown', 'keydown']) {
                 window.addEventListener(kind, unlock, { capture: true, once: true });
             }
         }
-        return voice ? 1 : 0;
+        return voice !== null;
     };
 
     // Says `text`, ending what was said before; returns at once.
     window.additionSay = function (text) {
-        if (!voice) {
+        if (voice === null) {
             return;
         }
         unlocked = true;
-        synthesis.cancel();
+        self.speechSynthesis.cancel();
         const utterance = new SpeechSynthesisUtterance(text);
         utterance.voice = voice;
         utterance.lang = voice.lang;
         // A child's pace.
         utterance.rate = 0.9;
-        synthesis.speak(utterance);
+        self.speechSynthesis.speak(utterance);
     };
 })();

@@ -23,7 +23,7 @@ test_msi() {
     [ "$version" = "$VERSION.0" ] || fail "the package gives addition10.exe the version \"$version\""
     status=0
     local wrong_value
-    for wrong_value in ZAHLENFELD=bunt ZERLEGEN=ja; do
+    for wrong_value in ZAHLENFELD=bunt ZERLEGEN=ja VORLESEN=ja; do
         status=0
         wine msiexec /i "$msi" /qn "$wrong_value" || status=$?
         wineserver -w
@@ -33,7 +33,7 @@ test_msi() {
     wine msiexec /i "$(older .msi)" /qn || fail "the older package does not install"
     wineserver -w
     [ -f "$default_folder/nur-alt.txt" ] || fail "the older package did not install its files"
-    run_command_line "msiexec /i $(windows_path "$msi") /qn ZAHLENFELD=immer ZERLEGEN=1 INSTALLDIR=\"$CHOSEN_FOLDER\"" ||
+    run_command_line "msiexec /i $(windows_path "$msi") /qn ZAHLENFELD=immer ZERLEGEN=1 VORLESEN=1 INSTALLDIR=\"$CHOSEN_FOLDER\"" ||
         fail "the package does not install over the older one"
     entries=$(uninstall_entries)
     { [ "$(wc -l <<<"$entries")" = 1 ] && [ "${entries##* }" = "$VERSION" ]; } ||
@@ -47,6 +47,7 @@ test_msi() {
     expect_value "$entry" InstallLocation "$CHOSEN_FOLDER\\" "in the package's entry"
     expect_value "$CHOICES" Zahlenfeld immer "after ZAHLENFELD=immer"
     expect_value "$CHOICES" Zerlegen 1 "after ZERLEGEN=1"
+    expect_value "$CHOICES" Vorlesen 1 "after VORLESEN=1"
     # "Apps & Features" shows the icon the installer registered for the product.
     { wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null |
         grep ProductIcon | grep -qF "\\Installer\\$code\\addition10.ico" &&
@@ -77,6 +78,7 @@ test_msi() {
         installed_as_msi "$msi" "after the repair ${repair##* }"
         expect_value "$CHOICES" Zahlenfeld immer "after the repair ${repair##* }"
         expect_value "$CHOICES" Zerlegen 1 "after the repair ${repair##* }"
+        expect_value "$CHOICES" Vorlesen 1 "after the repair ${repair##* }"
     done
     make_packages "$HIGHER_VERSION"
     wine msiexec /i "$(higher .msi)" /qn || fail "the package of $HIGHER_VERSION does not install"
@@ -87,8 +89,9 @@ test_msi() {
     installed_as_msi "$(higher .msi)" "after the upgrade to $HIGHER_VERSION"
     expect_value "$CHOICES" Zahlenfeld immer "after the upgrade to $HIGHER_VERSION"
     expect_value "$CHOICES" Zerlegen 1 "after the upgrade to $HIGHER_VERSION"
+    expect_value "$CHOICES" Vorlesen 1 "after the upgrade to $HIGHER_VERSION"
     echo "msi: setup.exe refused beside it; repairs omus and vomus and an upgrade to $HIGHER_VERSION" \
-        "keep ZAHLENFELD=immer, ZERLEGEN=1 and $CHOSEN_FOLDER"
+        "keep ZAHLENFELD=immer, ZERLEGEN=1, VORLESEN=1 and $CHOSEN_FOLDER"
     play_from_menu msi-higher
     wineserver -k || true
     wineserver -w
@@ -128,7 +131,8 @@ msi_menu_entry() {
 # play_from_menu PASS: started from the Start-menu entry, which passes no
 # option on, the window has its pad and shows the split after a wrong
 # answer (ZAHLENFELD=immer and ZERLEGEN=1 reached the program through the
-# machine's choices), and a right answer counts and brings the task's own
+# machine's choices), the start screen says that no German voice speaks
+# (VORLESEN=1; Wine has none), and a right answer counts and brings the task's own
 # picture back.
 play_from_menu() {
     local link
@@ -136,6 +140,7 @@ play_from_menu() {
     (cd / && exec wine start "C:\\${link//\//\\}")
     wait_window "$NAME"
     wait_until_painted
+    until_holds 30 voice_notice_shown || fail "$1: VORLESEN=1 without a German voice: no notice"
     import -window root "$out/$1-start.png"
     local width linux_width
     width=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { split($2, size, "x"); print size[1] }')

@@ -152,6 +152,15 @@ split_shown() {
 }
 no_split() { ! split_shown; }
 
+# voice_notice_shown: the start screen's note that no German voice speaks,
+# with speech on: text where the window is otherwise bare.
+voice_notice_shown() {
+    local colours x y w h
+    read -r x y w h <<<"$(box VoiceNotice)"
+    colours=$(crop "$x" "$y" "$w" "$h" -format '%k' info:)
+    ((colours > 2))
+}
+
 # The first frame is painted once the start picture is in the window.
 wait_until_painted() {
     until_holds 30 differs_from_blank || fail "the window stays blank"

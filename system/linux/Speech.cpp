@@ -33,8 +33,8 @@ class VoiceGuard : public QObject {
 public:
     VoiceGuard(QObject& owner, std::function<void()> missing)
         : QObject(&owner), missing_(std::move(missing)) {
-        waiting_.setSingleShot(true);
-        connect(&waiting_, &QTimer::timeout, this, [this] { answer(false); });
+        answerLimit_.setSingleShot(true);
+        connect(&answerLimit_, &QTimer::timeout, this, [this] { answer(false); });
     }
 
     ~VoiceGuard() override {
@@ -57,7 +57,7 @@ public:
         connect(thread_, &QThread::finished, voice_, &QObject::deleteLater);
         thread_->start();
         QMetaObject::invokeMethod(voice_, "start", Qt::QueuedConnection);
-        waiting_.start(kAnswerMs);
+        answerLimit_.start(kAnswerMs);
     }
 
     // In the voice's thread.
@@ -72,16 +72,23 @@ public:
             return;
         }
         answered_ = true;
-        waiting_.stop();
+        answerLimit_.stop();
         ready_ = found;
         if (!found && missing_) {
             missing_();
         }
+        if (found && !waiting_.isEmpty()) {
+            say(std::exchange(waiting_, QString()));
+        }
     }
 
-    void say(const QString& text) const {
+    void say(const QString& text) {
         if (ready_) {
             QMetaObject::invokeMethod(voice_, "say", Qt::QueuedConnection, Q_ARG(QString, text));
+        } else if (!answered_) {
+            // Said once the server has answered: the child who presses
+            // Start at once still hears the first task.
+            waiting_ = text;
         }
     }
 
@@ -91,7 +98,8 @@ public:
 
 private:
     std::function<void()> missing_;
-    QTimer waiting_;
+    QString waiting_;
+    QTimer answerLimit_;
     QThread* thread_ = nullptr;
     QObject* voice_ = nullptr;
     bool answered_ = false;

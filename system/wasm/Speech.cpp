@@ -4,8 +4,9 @@
 
 // The browser's voice: the page speaks with the browser's speech synthesis
 // and one of its German voices on the device itself (the page's
-// speech.js); the program asks it whether it has one, as the browser may
-// list its voices only a little after the page has loaded.
+// speech.js); the program asks it whether it has one, again for a few
+// seconds, as a browser may list its voices only a while after the page
+// has loaded.
 #include "Speech.h"
 
 #include <QObject>
@@ -17,7 +18,8 @@
 
 namespace {
 
-// How often, and how long, the program asks the page for a German voice.
+// How often, and how many times, the program asks the page for a German
+// voice: five seconds, after which the start screen says there is none.
 constexpr int kAskMs = 200;
 constexpr int kAsksAtMost = 25;
 
@@ -29,8 +31,11 @@ public:
         asking_.start(kAskMs);
     }
 
-    void say(const QString& text) const {
+    void say(const QString& text) {
         if (!ready_) {
+            // Said once the voice is found: the child who presses Start at
+            // once still hears the first task.
+            waiting_ = text;
             return;
         }
         const QByteArray words = text.toUtf8();
@@ -46,29 +51,31 @@ public:
     }
 
 private:
-    // 1: the page has a German voice, 0: it has none, -1: it cannot say yet.
-    static int pageHasVoice() {
+    static bool pageHasVoice() {
         // clang-format off
         return EM_ASM_INT(
             {
-                return typeof additionGermanVoice === 'function' ? additionGermanVoice() : 0;
-            });
+                return typeof additionGermanVoice === 'function' && additionGermanVoice() ? 1 : 0;
+            }) != 0;
         // clang-format on
     }
 
     void ask() {
-        const int has = pageHasVoice();
-        if (has < 0 && ++asks_ < kAsksAtMost) {
+        ready_ = pageHasVoice();
+        if (!ready_ && ++asks_ < kAsksAtMost) {
             return;
         }
         asking_.stop();
-        ready_ = has > 0;
         if (!ready_ && missing_) {
             missing_();
+        }
+        if (ready_ && !waiting_.isEmpty()) {
+            say(std::exchange(waiting_, QString()));
         }
     }
 
     std::function<void()> missing_;
+    QString waiting_;
     QTimer asking_;
     int asks_ = 0;
     bool ready_ = false;

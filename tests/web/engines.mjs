@@ -20,8 +20,11 @@ const asRoot = process.getuid?.() === 0;
 // A device as a scenario asks for it: the viewport in CSS pixels, whether
 // the browser reports a touch screen, its pixel ratio, and whether the page
 // may run WebAssembly or any script at all; where the engine can, a line
-// of `throttle` bits a second, and a script run in every new document
-// before the page's own (`beforeLoad`), to watch it.
+// of `throttle` bits a second; and a script (a function or its text) run
+// in every new document before the page's own (`beforeLoad`), to watch it
+// or to stand in for a part of the device. WebKit's driver can run it only
+// once the page has loaded: what it stands in for must be one the page
+// asks for again (the program asks for a voice for a few seconds).
 export function device(width, height, { touch = false, ratio = 1, webAssembly = true,
     javaScript = true, throttle = 0, beforeLoad = null } = {}) {
     return { width, height, touch, ratio, webAssembly, javaScript, throttle, beforeLoad };
@@ -228,9 +231,19 @@ class Firefox {
 }
 
 class WebKitPage {
-    constructor(session, watch) {
+    constructor(session, watch, beforeLoad) {
         this.session = session;
         this.watch = watch;
+        this.beforeLoad = beforeLoad;
+    }
+
+    async loaded() {
+        await this.session.evaluate(listenToConsole);
+        if (this.beforeLoad) {
+            const script = typeof this.beforeLoad === 'function' ? `(${this.beforeLoad})()` :
+                this.beforeLoad;
+            await this.session.evaluate(`() => { ${script}; }`);
+        }
     }
 
     evaluate(fn, arg) {
@@ -274,13 +287,13 @@ class WebKitPage {
     async reload() {
         await this.collect();
         await this.session.send('POST', '/refresh', {});
-        await this.session.evaluate(listenToConsole);
+        await this.loaded();
     }
 
     async goto(url) {
         await this.collect();
         await this.session.navigate(url);
-        await this.session.evaluate(listenToConsole);
+        await this.loaded();
     }
 
     async close() {
@@ -408,8 +421,9 @@ class WebKit {
         }
         // The browser cannot say it is a touch screen: the page is told.
         await session.navigate(dev.touch ? `${url}?zahlenfeld=immer` : url);
-        await session.evaluate(listenToConsole);
-        return new WebKitPage(session, watch);
+        const page = new WebKitPage(session, watch, dev.beforeLoad);
+        await page.loaded();
+        return page;
     }
 
     async stop() {

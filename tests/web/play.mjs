@@ -15,6 +15,7 @@ import { strict as assert } from 'node:assert';
 import { device, engines } from './engines.mjs';
 import { screenReader } from './heard.mjs';
 import { splitAfterAMistake } from './help.mjs';
+import { spokenWithTheChoice } from './spoken.mjs';
 import {
     everyAddress, openedAsAFile, serverFaults, slowLine, teachersOwnPicture, thriftyStart,
     tooOldABrowser, updatesOverAFailingWlan,
@@ -227,6 +228,7 @@ const scenarios = [
     { play: screenReader },
     { play: everyAddress },
     { play: splitAfterAMistake },
+    { play: spokenWithTheChoice },
     { play: teachersOwnPicture },
     { play: thriftyStart },
     { play: serverFaults },

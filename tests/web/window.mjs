@@ -17,6 +17,7 @@ const answerField = box('Edit1');
 const countField = box('Edit2');
 const startButton = box('BtStart');
 const pictureBox = box('Image1.task');
+const voiceNotice = box('VoiceNotice');
 // The pad's keys, in rows as on a telephone (1 2 3 on top): its row gives
 // the pad's place, a key's side and the gap between keys.
 const padRow = box('NumberPad');
@@ -111,6 +112,13 @@ const lastPlace = { x: pictureBox.x + 8 + 121, y: pictureBox.y + 30 + 40, width:
 export async function splitShown(page) {
     const [[r, , b]] = await pixelsOf(page, lastPlace);
     return r > b + 60;
+}
+
+// The start screen's note that no German voice speaks, with speech on:
+// text where the window is otherwise bare.
+export async function voiceNoticeShown(page) {
+    const pixels = (await pixelsOf(page, voiceNotice)).map((p) => p.join(','));
+    return new Set(pixels).size > 2;
 }
 
 const isYellow = ([r, g, b]) => r > 230 && g > 230 && b < 60;
