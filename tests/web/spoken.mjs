@@ -113,6 +113,10 @@ export async function spokenWithTheChoice(engine) {
         const page = await openOn(copy, engine, '/?vorlesen=an', dev);
         await programWindow(page, laidOut);
         const online = await taskByEar(page, 'online');
+        // Back on the start screen (Tab to Stop, Enter): no note.
+        await page.press('Tab');
+        await page.press('Enter');
+        await until('the start screen', async () => !(await answerFieldShown(page)));
         assert.ok(!(await voiceNoticeShown(page)), 'a notice though a German voice speaks');
         const { mark } = await buildFiles(copy.served);
         await until('the worker to keep the build whole', () => keptAndServing(copy, page, mark));

@@ -163,6 +163,10 @@ private slots:
         QVERIFY(!d.visible().contains(QStringLiteral("SpeakButton")));
         d.click(d.elements().stopButton);
         QVERIFY(d.visible().contains(QStringLiteral("VoiceNotice")));
+        // Said once: not again after the next series.
+        d.start(2);
+        d.click(d.elements().stopButton);
+        QVERIFY(!d.visible().contains(QStringLiteral("VoiceNotice")));
     }
 
     void silentWithoutTheChoice() {
