@@ -146,10 +146,10 @@ bool CommandLine::splitFor(const Options& options, const std::optional<std::stri
 
 bool CommandLine::speechFor(const Options& options, const std::optional<std::string>& machine,
                             std::FILE* err) {
-    return options.speech ? *options.speech
-                          : machineChoice(machine, onOrOff, false, "Vorlesen",
-                                          "1 oder an, 0 oder aus", "das Programm liest nicht vor",
-                                          err);
+    return options.speech
+               ? *options.speech
+               : machineChoice(machine, onOrOff, false, "Vorlesen", "1 oder an, 0 oder aus",
+                               "das Programm liest nicht vor", err);
 }
 
 std::optional<int> CommandLine::handle(int argc, const char* const* argv, std::FILE* out,

@@ -50,7 +50,6 @@ bool splitFor(const Options& options, const std::optional<std::string>& machine,
 // Whether the program speaks: the command line's word, else the school's
 // for the machine (1 or an, 0 or aus), else not. A machine's choice that is
 // none of those is said on `err`.
-bool speechFor(const Options& options, const std::optional<std::string>& machine,
-               std::FILE* err);
+bool speechFor(const Options& options, const std::optional<std::string>& machine, std::FILE* err);
 
 } // namespace CommandLine

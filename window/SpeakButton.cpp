@@ -25,8 +25,8 @@ void SpeakButton::paintEvent(QPaintEvent* event) {
     const qreal side = std::min(width(), height()) * 0.7;
     painter.translate((width() - side) / 2, (height() - side) / 2);
     painter.scale(side / 24, side / 24);
-    const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                       QPalette::ButtonText);
+    const QColor ink =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     QPainterPath speaker;
     speaker.moveTo(2, 9);
     speaker.lineTo(7, 9);

@@ -80,8 +80,7 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT QObject* addition10_makeGermanVoice(GermanVoiceTold told,
-                                                             QObject* guard) {
+extern "C" Q_DECL_EXPORT QObject* addition10_makeGermanVoice(GermanVoiceTold told, QObject* guard) {
     return new GermanVoice(told, guard);
 }
 

@@ -70,8 +70,10 @@ private slots:
         QTest::addColumn<QString>("heard");
         QTest::newRow("the field's own ?") << false << QString() << "Tippe zuerst deine Zahl.";
         QTest::newRow("emptied") << true << QString() << "Tippe zuerst deine Zahl.";
-        QTest::newRow("letters") << false << "zwölf" << "Tippe nur Ziffern.";
-        QTest::newRow("fullwidth digits") << false << QStringLiteral("１２") << "Tippe nur Ziffern.";
+        QTest::newRow("letters") << false << "zwölf"
+                                 << "Tippe nur Ziffern.";
+        QTest::newRow("fullwidth digits")
+            << false << QStringLiteral("１２") << "Tippe nur Ziffern.";
     }
     void aBoxIsSaidInTheChildsWords() {
         QFETCH(bool, emptied);
@@ -124,9 +126,8 @@ private slots:
         WindowDriver d(sevenPlusFive(), PadChoice::Never);
         QStringList seen;
         const WindowElements& e = d.elements();
-        d.window().readAloud([&](const QString&) {
-            seen << e.countField->text() + " " + e.answerField->text();
-        });
+        d.window().readAloud(
+            [&](const QString&) { seen << e.countField->text() + " " + e.answerField->text(); });
         d.start(2);
         d.answerWrong();
         d.answerRight();
