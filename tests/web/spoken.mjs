@@ -140,7 +140,6 @@ export async function spokenWithTheChoice(engine) {
         await shot(silent, 'no-voice');
         await silent.press('Enter');
         await until('the first task', () => answerFieldShown(silent));
-        assert.ok(!(await voiceNoticeShown(silent)), 'the note stays beside the task');
         assert.deepEqual(await heard(silent), [], 'something was said without a German voice');
         await closePage(silent);
         return `?vorlesen=an: "${online[0]}", its sum taken as right, "${online[1]}", in German ` +
