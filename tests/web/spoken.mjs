@@ -116,8 +116,10 @@ export async function spokenWithTheChoice(engine) {
         // Back on the start screen (Tab to Stop, Enter): no note.
         await page.press('Tab');
         await page.press('Enter');
-        await until('the start screen', async () => !(await answerFieldShown(page)));
-        assert.ok(!(await voiceNoticeShown(page)), 'a notice though a German voice speaks');
+        // Once drawn, the start screen holds no note: a note, once shown,
+        // would stay until Start.
+        await until('the start screen without a note', async () =>
+            !(await answerFieldShown(page)) && !(await voiceNoticeShown(page)));
         const { mark } = await buildFiles(copy.served);
         await until('the worker to keep the build whole', () => keptAndServing(copy, page, mark));
         const manifest = await until('the manifest with the choice', () => page.evaluate(async () => {
