@@ -219,6 +219,9 @@ class Firefox {
         const { page, wrapped } = await openPuppeteerPage(await this.browser(dev.touch), url,
             watch, { width: dev.width, height: dev.height, deviceScaleFactor: dev.ratio },
             PuppeteerPage);
+        if (dev.beforeLoad) {
+            await page.evaluateOnNewDocument(dev.beforeLoad);
+        }
         await page.goto(url);
         return wrapped;
     }

@@ -68,7 +68,18 @@ async function heard(page) {
 }
 
 async function saidAt(page, index, what) {
-    return until(what, async () => (await heard(page))[index]);
+    try {
+        return await until(what, async () => (await heard(page))[index]);
+    } catch (error) {
+        // What the page saw of the device's voices, for the one who reads the failure.
+        const seen = await page.evaluate(() => ({
+            stoodIn: Array.isArray(window.spokenForTheTest),
+            synthesis: typeof self.speechSynthesis,
+            voices: self.speechSynthesis?.getVoices?.().length,
+            calls: window.spokenForTheTest,
+        }));
+        throw new Error(`${error.message}; the page saw ${JSON.stringify(seen)}`);
+    }
 }
 
 // Start, the first task heard and answered by its sum, the next one heard
