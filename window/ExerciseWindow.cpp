@@ -209,7 +209,9 @@ void ExerciseWindow::startClicked() {
 }
 
 ExerciseWindow::~ExerciseWindow() {
-    if (voice_) {
+    // The handler outlives the window; it must not call into a window gone,
+    // also after the voice turned out to be missing.
+    if (speakButton_ != nullptr || voiceNotice_ != nullptr) {
         GeneralErrorHandler::whenReported(nullptr);
     }
 }
