@@ -12,5 +12,10 @@
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const std::string& text)
-        : std::runtime_error("'" + text + "' ist kein gültiger Integerwert") {}
+        : std::runtime_error("'" + text + "' ist kein gültiger Integerwert"), typed_(text) {}
+
+    const std::string& typed() const { return typed_; }
+
+private:
+    std::string typed_;
 };

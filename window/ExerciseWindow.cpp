@@ -6,6 +6,7 @@
 
 #include "AnswerField.h"
 #include "ClockRandom.h"
+#include "ConversionError.h"
 #include "EnterButton.h"
 #include "GeneralErrorHandler.h"
 #include "GrowingLabel.h"
@@ -14,6 +15,7 @@
 #include "Look.h"
 #include "NumberPad.h"
 #include "PictureBox.h"
+#include "PictureError.h"
 #include "RadioGroupBox.h"
 #include "Screen.h"
 #include "ScreenReader.h"
@@ -36,6 +38,8 @@ const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 const QString kStartDescription = QStringLiteral("Startbild");
+// What the answer field holds until the child types.
+const QString kNoAnswerYet = QStringLiteral("?");
 const QString kNoVoiceNotice =
     QStringLiteral("Vorlesen ist eingeschaltet, aber auf diesem Gerät spricht keine deutsche "
                    "Stimme. Das Programm bleibt still.");
@@ -226,13 +230,15 @@ void ExerciseWindow::readAloud(Voice voice) {
                     say(Spoken::task(exercise_.firstAddend(), exercise_.secondAddend()));
                 }));
     }
-    GeneralErrorHandler::whenReported([this](const QString& message) {
-        // The box's own text stays as it is; the child hears what to do.
-        if (message.endsWith(QStringLiteral("ist kein gültiger Integerwert"))) {
-            const bool nothingTyped = message.startsWith(QStringLiteral("'?'")) ||
-                                      message.startsWith(QStringLiteral("''"));
+    // The box's own text stays as it is; the child hears what to do. A
+    // failure the child cannot act on is not said.
+    GeneralErrorHandler::whenReported([this](const std::exception* error) {
+        if (const auto* notANumber = dynamic_cast<const ConversionError*>(error)) {
+            const std::string& typed = notANumber->typed();
+            const bool nothingTyped =
+                typed.empty() || QString::fromStdString(typed) == kNoAnswerYet;
             say(nothingTyped ? Spoken::noNumberYet() : Spoken::onlyDigits());
-        } else {
+        } else if (dynamic_cast<const PictureError*>(error) != nullptr) {
             say(Spoken::pictureMissing());
         }
     });
@@ -370,7 +376,7 @@ void ExerciseWindow::showTaskScreen() {
 void ExerciseWindow::askNewTask() {
     drawTask();
     showTask();
-    answerField_->setText(QStringLiteral("?"));
+    answerField_->setText(kNoAnswerYet);
     answerField_->selectAllUntilEdited();
 }
 
@@ -475,7 +481,7 @@ void ExerciseWindow::showPicture(const std::string& path, const QString& descrip
     } catch (const std::exception& e) {
         picture_->clear();
         picture_->setAccessibleDescription(QStringLiteral("Kein Bild"));
-        GeneralErrorHandler::report(QString::fromStdString(e.what()));
+        GeneralErrorHandler::report(e);
     }
 }
 

@@ -23,20 +23,24 @@ void GeneralErrorHandler::guard(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        report(QString::fromStdString(e.what()));
+        report(e);
     } catch (...) {
-        report(QStringLiteral("Unbekannter Fehler"));
+        report(QStringLiteral("Unbekannter Fehler"), nullptr);
     }
 }
 
-void GeneralErrorHandler::whenReported(std::function<void(const QString&)> told) {
+void GeneralErrorHandler::whenReported(std::function<void(const std::exception*)> told) {
     instance().told_ = std::move(told);
 }
 
-void GeneralErrorHandler::report(const QString& message) {
+void GeneralErrorHandler::report(const std::exception& error) {
+    report(QString::fromStdString(error.what()), &error);
+}
+
+void GeneralErrorHandler::report(const QString& message, const std::exception* error) {
     GeneralErrorHandler& self = instance();
     if (self.told_) {
-        self.told_(message);
+        self.told_(error);
     }
     self.pending_.append(message);
     // The box waits until the event loop runs again: the handler that failed

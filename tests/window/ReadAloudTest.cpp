@@ -4,11 +4,13 @@
 
 // Reading aloud, a teacher's choice, heard through a voice that only
 // writes down what it is told: what is said, when, and in which order.
+#include "InFolder.h"
 #include "PictureSet.h"
 #include "ScriptedRandom.h"
 #include "WindowDriver.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -93,6 +95,20 @@ private slots:
         d.press(Qt::Key_Return);
         QCOMPARE(d.boxes.take(), QStringList{"'" + shown + "' ist kein gültiger Integerwert"});
         QCOMPARE(said.last(), heard);
+    }
+
+    // A picture that cannot be read: its box, and a word that play goes on.
+    void aMissingPictureIsSaid() {
+        InFolder folder;
+        QDir(QStringLiteral("bilder")).removeRecursively();
+        WindowDriver d(sevenPlusFive(), PadChoice::Never);
+        d.boxes.take();
+        QStringList said;
+        d.window().readAloud([&said](const QString& text) { said << text; });
+        d.start(2);
+        QCOMPARE(d.boxes.take().size(), 1);
+        QCOMPARE(said, (QStringList{"Ein Bild fehlt. Es geht trotzdem weiter.",
+                                    "Wie viele innen, wie viele außen? sieben plus fünf"}));
     }
 
     // The speaker says the task again; a click or a tap on it leaves the
