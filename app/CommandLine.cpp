@@ -106,6 +106,14 @@ T machineChoice(const std::optional<std::string>& machine, Parse parse, T otherw
     return otherwise;
 }
 
+// An on-or-off choice, off unless the command line or the machine turns it on.
+bool onOrOffFor(const std::optional<bool>& commandLine, const std::optional<std::string>& machine,
+                const char* name, const char* instead, std::FILE* err) {
+    return commandLine ? *commandLine
+                       : machineChoice(machine, onOrOff, false, name, "1 oder an, 0 oder aus",
+                                       instead, err);
+}
+
 int refuse(std::FILE* err, const char* what, std::string_view argument) {
     std::string text = std::string(kName) + ": " + what + " „";
     text.append(argument);
@@ -138,18 +146,13 @@ PadChoice CommandLine::padFor(const Options& options, const std::optional<std::s
 
 bool CommandLine::splitFor(const Options& options, const std::optional<std::string>& machine,
                            std::FILE* err) {
-    return options.split
-               ? *options.split
-               : machineChoice(machine, onOrOff, false, "Zerlegen", "1 oder an, 0 oder aus",
-                               "die Aufgaben kommen ohne Zerlegung", err);
+    return onOrOffFor(options.split, machine, "Zerlegen", "die Aufgaben kommen ohne Zerlegung",
+                      err);
 }
 
 bool CommandLine::speechFor(const Options& options, const std::optional<std::string>& machine,
                             std::FILE* err) {
-    return options.speech
-               ? *options.speech
-               : machineChoice(machine, onOrOff, false, "Vorlesen", "1 oder an, 0 oder aus",
-                               "das Programm liest nicht vor", err);
+    return onOrOffFor(options.speech, machine, "Vorlesen", "das Programm liest nicht vor", err);
 }
 
 std::optional<int> CommandLine::handle(int argc, const char* const* argv, std::FILE* out,
