@@ -152,26 +152,24 @@ split_shown() {
 }
 no_split() { ! split_shown; }
 
+# holds_more_than_two_colours NAME: that box of the layout shows more than
+# its background and an edge: a picture, or text.
+holds_more_than_two_colours() {
+    local x y w h
+    read -r x y w h <<<"$(box "$1")"
+    (($(crop "$x" "$y" "$w" "$h" -format '%k' info:) > 2))
+}
+
 # voice_notice_shown: the start screen's note that no German voice speaks,
 # with speech on: text where the window is otherwise bare.
-voice_notice_shown() {
-    local colours x y w h
-    read -r x y w h <<<"$(box VoiceNotice)"
-    colours=$(crop "$x" "$y" "$w" "$h" -format '%k' info:)
-    ((colours > 2))
-}
+voice_notice_shown() { holds_more_than_two_colours VoiceNotice; }
 
 # The first frame is painted once the start picture is in the window.
 wait_until_painted() {
     until_holds 30 differs_from_blank || fail "the window stays blank"
 }
 
-differs_from_blank() {
-    local colours x y w h
-    read -r x y w h <<<"$(box Image1)"
-    colours=$(crop "$x" "$y" "$w" "$h" -format '%k' info:)
-    ((colours > 2))
-}
+differs_from_blank() { holds_more_than_two_colours Image1; }
 
 # The window under Wine beside the Linux window of the same build: the same
 # size, and all but a small share of the pixels alike (text is smoothed by
