@@ -7,6 +7,7 @@
 #include "Speech.h"
 
 #include "GermanVoice.h"
+#include "VoiceStart.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -32,7 +33,12 @@ constexpr int kFarewellMs = 1000;
 class VoiceGuard : public QObject {
 public:
     VoiceGuard(QObject& owner, std::function<void()> missing)
-        : QObject(&owner), missing_(std::move(missing)) {
+        : QObject(&owner), start_(
+                               [this](const QString& text) {
+                                   QMetaObject::invokeMethod(voice_, "say", Qt::QueuedConnection,
+                                                             Q_ARG(QString, text));
+                               },
+                               std::move(missing)) {
         answerLimit_.setSingleShot(true);
         connect(&answerLimit_, &QTimer::timeout, this, [this] { answer(false); });
     }
@@ -68,42 +74,21 @@ public:
     }
 
     void answer(bool found) {
-        if (answered_) {
-            return;
-        }
-        answered_ = true;
         answerLimit_.stop();
-        ready_ = found;
-        if (!found && missing_) {
-            missing_();
-        }
-        if (found && !waiting_.isEmpty()) {
-            say(std::exchange(waiting_, QString()));
-        }
+        start_.answer(found);
     }
 
-    void say(const QString& text) {
-        if (ready_) {
-            QMetaObject::invokeMethod(voice_, "say", Qt::QueuedConnection, Q_ARG(QString, text));
-        } else if (!answered_) {
-            // Said once the server has answered: the child who presses
-            // Start at once still hears the first task.
-            waiting_ = text;
-        }
-    }
+    void say(const QString& text) { start_.say(text); }
 
     void tellMissingLater() {
         QTimer::singleShot(0, this, [this] { answer(false); });
     }
 
 private:
-    std::function<void()> missing_;
-    QString waiting_;
+    VoiceStart start_;
     QTimer answerLimit_;
     QThread* thread_ = nullptr;
     QObject* voice_ = nullptr;
-    bool answered_ = false;
-    bool ready_ = false;
 };
 
 } // namespace

@@ -9,6 +9,8 @@
 // has loaded.
 #include "Speech.h"
 
+#include "VoiceStart.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -26,18 +28,15 @@ constexpr int kAsksAtMost = 25;
 class PageVoice : public QObject {
 public:
     PageVoice(QObject& owner, std::function<void()> missing)
-        : QObject(&owner), missing_(std::move(missing)) {
+        : QObject(&owner), start_(&PageVoice::speak, std::move(missing)) {
         connect(&asking_, &QTimer::timeout, this, [this] { ask(); });
         asking_.start(kAskMs);
     }
 
-    void say(const QString& text) {
-        if (!ready_) {
-            // Said once the voice is found: the child who presses Start at
-            // once still hears the first task.
-            waiting_ = text;
-            return;
-        }
+    void say(const QString& text) { start_.say(text); }
+
+private:
+    static void speak(const QString& text) {
         const QByteArray words = text.toUtf8();
         // clang-format off
         EM_ASM(
@@ -50,7 +49,6 @@ public:
         // clang-format on
     }
 
-private:
     static bool pageHasVoice() {
         // clang-format off
         return EM_ASM_INT(
@@ -61,24 +59,17 @@ private:
     }
 
     void ask() {
-        ready_ = pageHasVoice();
-        if (!ready_ && ++asks_ < kAsksAtMost) {
+        const bool found = pageHasVoice();
+        if (!found && ++asks_ < kAsksAtMost) {
             return;
         }
         asking_.stop();
-        if (!ready_ && missing_) {
-            missing_();
-        }
-        if (ready_ && !waiting_.isEmpty()) {
-            say(std::exchange(waiting_, QString()));
-        }
+        start_.answer(found);
     }
 
-    std::function<void()> missing_;
-    QString waiting_;
+    VoiceStart start_;
     QTimer asking_;
     int asks_ = 0;
-    bool ready_ = false;
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 // installed, one of the newer voices of Windows' language settings (Katja).
 #include "Speech.h"
 
+#include "VoiceStart.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -51,7 +53,8 @@ ISpObjectToken* firstVoice(const wchar_t* category, const wchar_t* language) {
 class SapiVoice : public QObject {
 public:
     SapiVoice(QObject& owner, std::function<void()> missing)
-        : QObject(&owner), missing_(std::move(missing)) {
+        : QObject(&owner),
+          start_([this](const QString& text) { speak(text); }, std::move(missing)) {
         // After the window shows: the speech API's libraries load only now.
         QTimer::singleShot(0, this, [this] { start(); });
     }
@@ -66,15 +69,15 @@ public:
         }
     }
 
-    void say(const QString& text) const {
-        if (voice_ != nullptr) {
-            // Returns at once; a new text ends the one before.
-            voice_->Speak(reinterpret_cast<LPCWSTR>(text.utf16()),
-                          SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML, nullptr);
-        }
-    }
+    void say(const QString& text) { start_.say(text); }
 
 private:
+    void speak(const QString& text) const {
+        // Returns at once; a new text ends the one before.
+        voice_->Speak(reinterpret_cast<LPCWSTR>(text.utf16()),
+                      SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML, nullptr);
+    }
+
     void start() {
         comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
         ISpObjectToken* token = nullptr;
@@ -96,12 +99,11 @@ private:
         }
         if (voice_ != nullptr) {
             voice_->SetRate(kChildsRate);
-        } else if (missing_) {
-            missing_();
         }
+        start_.answer(voice_ != nullptr);
     }
 
-    std::function<void()> missing_;
+    VoiceStart start_;
     ISpVoice* voice_ = nullptr;
     bool comStarted_ = false;
 };
