@@ -208,8 +208,10 @@ void ExerciseWindow::startClicked() {
     askNewTask();
     countField_->setText(numberText(exercise_.correctCount()));
     ScreenReader::announce(this, answerField_->accessibleDescription());
-    say(question_->text().toStdString() + " " +
-        Spoken::task(exercise_.firstAddend(), exercise_.secondAddend()));
+    say([this] {
+        return question_->text().toStdString() + " " +
+               Spoken::task(exercise_.firstAddend(), exercise_.secondAddend());
+    });
 }
 
 ExerciseWindow::~ExerciseWindow() {
@@ -227,7 +229,9 @@ void ExerciseWindow::readAloud(Voice voice) {
         speakButton_->setObjectName(QStringLiteral("SpeakButton"));
         speakButton_->setVisible(!answerField_->isHidden());
         connect(speakButton_, &QPushButton::clicked, this, guarded([this] {
-                    say(Spoken::task(exercise_.firstAddend(), exercise_.secondAddend()));
+                    say([this] {
+                        return Spoken::task(exercise_.firstAddend(), exercise_.secondAddend());
+                    });
                 }));
     }
     // The box's own text stays as it is; the child hears what to do. A
@@ -237,9 +241,11 @@ void ExerciseWindow::readAloud(Voice voice) {
             const std::string& typed = notANumber->typed();
             const bool nothingTyped =
                 typed.empty() || QString::fromStdString(typed) == kNoAnswerYet;
-            say(nothingTyped ? Spoken::noNumberYet() : Spoken::onlyDigits());
+            say([nothingTyped] {
+                return nothingTyped ? Spoken::noNumberYet() : Spoken::onlyDigits();
+            });
         } else if (dynamic_cast<const PictureError*>(error) != nullptr) {
-            say(Spoken::pictureMissing());
+            say(Spoken::pictureMissing);
         }
     });
 }
@@ -263,12 +269,6 @@ void ExerciseWindow::voiceMissing() {
     voiceNotice_->setText(kNoVoiceNotice);
     voiceNotice_->setVisible(!levelChoice_->isHidden() && !seriesStarted_);
     noticeShown_ = voiceNotice_->isVisible();
-}
-
-void ExerciseWindow::say(const std::string& words) const {
-    if (voice_) {
-        voice_(QString::fromStdString(words));
-    }
 }
 
 void ExerciseWindow::stopClicked() {
@@ -307,10 +307,12 @@ void ExerciseWindow::checkAnswer() {
         if (splitDrawing_) {
             showSplit();
         }
-        say(Spoken::tryAgain() +
-            (splitDrawing_
-                 ? " " + Spoken::split(Split::of(exercise_.firstAddend(), exercise_.secondAddend()))
-                 : std::string()));
+        say([this] {
+            return Spoken::tryAgain() +
+                   (splitDrawing_ ? " " + Spoken::split(Split::of(exercise_.firstAddend(),
+                                                                  exercise_.secondAddend()))
+                                  : std::string());
+        });
         ScreenReader::announce(this,
                                ScreenReader::afterWrong(answerField_->accessibleDescription()));
         return;
@@ -319,18 +321,20 @@ void ExerciseWindow::checkAnswer() {
         askNewTask();
         answerField_->setTextColor(kBlack);
         next = answerField_->accessibleDescription();
-        say(Spoken::praise(verdict.count) + " " +
-            Spoken::task(exercise_.firstAddend(), exercise_.secondAddend()));
+        say([this, &verdict] {
+            return Spoken::praise(verdict.count) + " " +
+                   Spoken::task(exercise_.firstAddend(), exercise_.secondAddend());
+        });
         break;
     case Verdict::Kind::StageEnd:
         showRewardScreen(verdict);
         next = ScreenReader::rewardPicture(verdict.count);
-        say(Spoken::reward(verdict.count));
+        say([&verdict] { return Spoken::reward(verdict.count); });
         break;
     case Verdict::Kind::SeriesEnd:
         showFinalScreen(verdict);
         next = ScreenReader::finalPicture(verdict.count);
-        say(Spoken::seriesEnd(verdict.count));
+        say([&verdict] { return Spoken::seriesEnd(verdict.count); });
         break;
     }
     ScreenReader::announce(this, ScreenReader::afterRight(verdict.count, next));

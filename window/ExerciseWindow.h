@@ -103,7 +103,13 @@ private:
     void setBox(BoxSizes::Size size);
     void showPicture(const std::string& path, const QString& description);
     void showSplit();
-    void say(const std::string& words) const;
+    // The words are made only when speech is on: the answer's way stays as
+    // short as without it.
+    template <typename Words> void say(Words words) const {
+        if (voice_) {
+            voice_(QString::fromStdString(words()));
+        }
+    }
     void parkFocus();
     void showFocusFrame();
     // Everything a child taps grows to a fingertip's size, and the number

@@ -89,10 +89,8 @@ async function taskByEar(page, name) {
     await until('the first task', () => answerFieldShown(page));
     const first = await saidAt(page, 0, 'the question and the task said');
     assert.ok(first.text.startsWith('Wie viele innen, wie viele außen? '), `${name}: ${first.text}`);
-    for (const said of [first]) {
-        assert.equal(said.lang, 'de-DE', `${name}: said in ${said.lang}`);
-        assert.equal(said.voice, 'Test Deutsch', `${name}: said by ${said.voice}`);
-    }
+    assert.equal(first.lang, 'de-DE', `${name}: said in ${first.lang}`);
+    assert.equal(first.voice, 'Test Deutsch', `${name}: said by ${first.voice}`);
     await page.type(String(sumOf(first.text)));
     await page.press('Enter');
     const next = await saidAt(page, 1, 'a word after the right sum');
