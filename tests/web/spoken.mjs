@@ -117,7 +117,6 @@ async function ownVoices(copy, engine) {
 
 export async function spokenWithTheChoice(engine) {
     return withServedCopy(folder, async (copy) => {
-        const own = await ownVoices(copy, engine);
         const dev = device(1024, 768, { beforeLoad: withGerman });
         const page = await openOn(copy, engine, '/?vorlesen=an', dev);
         await programWindow(page, laidOut);
@@ -153,6 +152,9 @@ export async function spokenWithTheChoice(engine) {
         await until('the first task', () => answerFieldShown(silent));
         assert.deepEqual(await heard(silent), [], 'something was said without a German voice');
         await closePage(silent);
+        // Last: a page opened while the worker another page registered
+        // takes over may be left uncontrolled, and would name no manifest.
+        const own = await ownVoices(copy, engine);
         return `?vorlesen=an: "${online[0]}", its sum taken as right, "${online[1]}", in German ` +
             `by the device's own voice, each text ending the one before; the same without the ` +
             `network; the manifest starts at ${manifest.start_url}; without a German voice the ` +
