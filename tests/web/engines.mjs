@@ -344,7 +344,16 @@ class WebKit {
         this.miniBrowser = miniBrowser;
         this.taps = 'clicks';
         this.can = {};
-        this.output = '';
+        // What WebKit's driver and browser printed, each line once with how
+        // often it came: a scene that cuts the network makes WebKit log each
+        // failed load, which would push the line that says why a page died
+        // out of what a failure shows.
+        this.lines = new Map();
+    }
+
+    get output() {
+        return [...this.lines].slice(-40)
+            .map(([line, times]) => (times > 1 ? `${line} (${times} times)` : line)).join('\n');
     }
 
     async start() {
@@ -373,7 +382,12 @@ class WebKit {
             stdio: ['ignore', 'pipe', 'pipe'],
         });
         const read = (chunk) => {
-            this.output = (this.output + chunk).slice(-4000);
+            for (const line of String(chunk).split('\n').filter((text) => text.trim() !== '')) {
+                const times = this.lines.get(line) ?? 0;
+                // Seen again, it moves to the end.
+                this.lines.delete(line);
+                this.lines.set(line, times + 1);
+            }
         };
         this.driver.stdout.on('data', read);
         this.driver.stderr.on('data', read);
