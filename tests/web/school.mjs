@@ -93,8 +93,15 @@ export async function updatesOverAFailingWlan(engine) {
             await programWindow(page, laidOut);
             assert.equal(await runningBuild(page), first, `cut off in ${where}: the kept build starts`);
             await until(`the browser's try at the build cut off in ${where}`, async () =>
-                copy.server.cuts > cutsBefore && await noUpdateUnderWay(page)).catch((error) => {
-                throw new Error(`${error.message}; the server was asked for: ` +
+                copy.server.cuts > cutsBefore && await noUpdateUnderWay(page)).catch(async (error) => {
+                const worker = await page.evaluate(async () => {
+                    const registration = await navigator.serviceWorker.getRegistration();
+                    return { installing: registration?.installing?.state ?? null,
+                        waiting: registration?.waiting?.state ?? null,
+                        active: registration?.active?.state ?? null };
+                }).catch((reason) => reason.message);
+                throw new Error(`${error.message}; downloads cut: ${copy.server.cuts - cutsBefore}; ` +
+                    `the worker: ${JSON.stringify(worker)}; the server was asked for: ` +
                     copy.server.requests.slice(asked).join(' '));
             });
             assert.equal(await keptWholeNow(copy, page, newer), false,
