@@ -202,7 +202,6 @@ void ExerciseWindow::prepareLaunch() {
 
 void ExerciseWindow::startClicked() {
     levelChoice_->hide();
-    seriesStarted_ = true;
     random_->reseed();
     showTaskScreen();
     askNewTask();
@@ -267,8 +266,8 @@ void ExerciseWindow::voiceMissing() {
     voiceNotice_->setWordWrap(true);
     voiceNotice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     voiceNotice_->setText(kNoVoiceNotice);
-    voiceNotice_->setVisible(!levelChoice_->isHidden() && !seriesStarted_);
-    noticeShown_ = voiceNotice_->isVisible();
+    voiceNotice_->setVisible(!levelChoice_->isHidden());
+    noticeShown_ = !voiceNotice_->isHidden();
 }
 
 void ExerciseWindow::stopClicked() {

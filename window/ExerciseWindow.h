@@ -144,6 +144,5 @@ private:
     Voice voice_;
     QPushButton* speakButton_ = nullptr;
     QLabel* voiceNotice_ = nullptr;
-    bool seriesStarted_ = false;
     bool noticeShown_ = false;
 };

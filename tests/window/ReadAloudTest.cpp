@@ -186,6 +186,20 @@ private slots:
         QVERIFY(!d.visible().contains(QStringLiteral("VoiceNotice")));
     }
 
+    // An answer that comes while the start screen after a series shows is
+    // said there and then.
+    void anAnswerOnALaterStartScreenIsSaidThere() {
+        WindowDriver d(sevenPlusFive(), PadChoice::Never);
+        d.window().readAloud([](const QString&) {});
+        d.start(2);
+        d.click(d.elements().stopButton);
+        d.window().voiceMissing();
+        QVERIFY(d.visible().contains(QStringLiteral("VoiceNotice")));
+        d.start(2);
+        d.click(d.elements().stopButton);
+        QVERIFY(!d.visible().contains(QStringLiteral("VoiceNotice")));
+    }
+
     void silentWithoutTheChoice() {
         WindowDriver d(sevenPlusFive(), PadChoice::Never);
         d.start(2);
